@@ -1,0 +1,59 @@
+#pragma once
+// EventBus: the component that implements IEventBus.
+//
+// A raise walks the live list of its type. When the list changes during the walk (a handler, or
+// something it called, added or removed a handler of that type), the change stands and the raise
+// stops after that handler with std::logic_error, before the handlers behind it run. Adding a
+// handler that is already there, or removing one that is not, is no change. A raise of the same
+// type from inside a handler walks the whole list before the outer walk goes on.
+//
+// Handlers whose engine object is gone are skipped, and dropped from the list the next time it is
+// changed outside a delivery; they never count as equal to a live handler (a new object at the
+// same address subscribes normally).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "src/framework/EventBus/IEventBus.h"
+
+class EventBus : public engine::Component, public IEventBus {
+public:
+    EventBus() = default;
+    // A copy (an instantiated template) starts without listeners.
+    EventBus(const EventBus& o) : IService(o), engine::Component(o), IEventBus(o) {}
+
+    using IEventBus::AddListener;
+    using IEventBus::Raise;
+    using IEventBus::RemoveListener;
+
+    void Init() override {}
+
+    // Number of handlers of a type (0 when it has no entry).
+    template <class T>
+    size_t ListenerCount() const {
+        auto it = _eventTable.find(std::type_index(typeid(T)));
+        return it == _eventTable.end() ? 0 : it->second->handlers.size();
+    }
+    // Number of record types that have an entry.
+    size_t TypeCount() const { return _eventTable.size(); }
+
+protected:
+    void AddListener(const std::type_info& type, std::shared_ptr<event_bus_detail::Handler> handler) override;
+    void RemoveListener(const std::type_info& type, const event_bus_detail::Handler& handler) override;
+    void Raise(const std::type_info& type, const void* evt) override;
+
+private:
+    struct HandlerList {
+        std::vector<std::shared_ptr<event_bus_detail::Handler>> handlers;
+        uint64_t changes = 0;  // bumped by every add and removal
+        int delivering = 0;    // raises of this type in progress
+    };
+    void DropDeadHandlers(std::type_index type, HandlerList& list);
+
+    // The exact record type -> its handlers, in the order they were added. Lists are shared so
+    // that a walk survives its entry being dropped by a handler.
+    std::map<std::type_index, std::shared_ptr<HandlerList>> _eventTable;
+};
