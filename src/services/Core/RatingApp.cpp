@@ -1,0 +1,3 @@
+#include "src/services/Core/RatingApp.h"
+
+engine::Task<> RatingApp::StartRequestReview() { co_return; }

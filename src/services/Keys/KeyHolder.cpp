@@ -1,0 +1,5 @@
+#include "src/services/Keys/KeyHolder.h"
+
+#include "src/services/Keys/KeyAds.h"
+
+void KeyHolder::Awake() { KeyAds::Init(keysData); }
