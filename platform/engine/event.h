@@ -55,6 +55,20 @@ public:
         return a;
     }
 
+    template <class C, class R>
+    static Action Bind(C* obj, R (C::*method)(Args...) const) {
+        Action a;
+        a.fn_ = [obj, method](Args... args) { (obj->*method)(std::forward<Args>(args)...); };
+        a.target_ = obj;
+        static_assert(sizeof(method) <= sizeof(a.method_));
+        std::memcpy(a.method_.data(), &method, sizeof(method));
+        if constexpr (std::is_base_of_v<Object, C>) {
+            a.token_ = static_cast<const Object*>(obj)->token();
+            a.watchesObject_ = true;
+        }
+        return a;
+    }
+
     explicit operator bool() const { return static_cast<bool>(fn_); }
     // False for a binding whose engine object is gone.
     bool IsAlive() const {

@@ -2,6 +2,7 @@
 // The engine's log: one sink with plain, warning and error levels. Tests capture it and compare
 // exact lines; the executable prints it. Thread-safe, since the mediation SDK may log off the main
 // thread.
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>

@@ -14,8 +14,12 @@
 //   OnDestroy  when destroyed, only if Awake ran
 //   OnPointerDown / OnPointerUp   press and release on the object's 2D collider
 //   OnApplicationPause / OnApplicationFocus / OnApplicationQuit reach every component.
-// A handler that throws is caught, logged as one error line "[Exception] <what>", and the frame
-// goes on.
+// Creation and activation of a tree (a loaded scene, an instantiated copy, an object activated for
+// the first time) run every Awake of the tree first, then every OnEnable, in hierarchy order
+// (parents first, components in their order on the object).
+// A handler that throws is caught and logged as one error line
+//   Exception in <TypeFullName>.<Handler> on '<object name>': <what>
+// and the frame goes on.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +39,11 @@ class Component;
 class Transform;
 class Collider2D;
 class RefBase;
+
+namespace detail {
+// The engine's own access to the private state of objects (defined in the engine's sources).
+struct EngineCore;
+}  // namespace detail
 
 // Base of GameObject and Component: a name, an instance id and the liveness token that Refs watch.
 class Object {
@@ -58,11 +67,13 @@ public:
 protected:
     friend class World;
     friend class GameObject;
+    friend struct detail::EngineCore;
     void MarkDead() { if (token_) *token_ = false; token_.reset(); }
     std::string name_;
     uint64_t id_;
     std::shared_ptr<bool> token_;
     bool destroyPending_ = false;
+    bool destroying_ = false;  // its destruction handlers are running
 };
 
 namespace detail {
@@ -70,6 +81,15 @@ namespace detail {
 // cloned tree can be pointed at the copy afterwards.
 struct CloneRecorder {
     std::vector<RefBase*> refs;
+    void Forget(RefBase* r) {
+        for (size_t i = refs.size(); i-- > 0;)
+            if (refs[i] == r) { refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(i)); return; }
+    }
+    void Note(RefBase* r) {
+        for (size_t i = refs.size(); i-- > 0;)
+            if (refs[i] == r) return;
+        refs.push_back(r);
+    }
 };
 extern thread_local CloneRecorder* g_cloneRecorder;
 }  // namespace detail
@@ -99,7 +119,12 @@ protected:
         typed_ = o.typed_;
         caster_ = o.caster_;
         token_ = o.token_;
+        if (detail::g_cloneRecorder && obj_) detail::g_cloneRecorder->Note(this);
         return *this;
+    }
+    // A reference that dies while a copy is being made (a temporary) must not be retargeted later.
+    ~RefBase() {
+        if (detail::g_cloneRecorder) detail::g_cloneRecorder->Forget(this);
     }
     Object* obj_ = nullptr;
     void* typed_ = nullptr;
@@ -199,6 +224,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend struct detail::EngineCore;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awakened_ = false;
@@ -208,8 +234,14 @@ private:
 };
 
 // Position, rotation and scale in a hierarchy. Every GameObject has exactly one, first in its list.
+// Adding a component derived from Transform (a RectTransform, say) replaces the object's Transform:
+// the new one takes over the parent, the children and the local placement.
 class Transform : public Component {
 public:
+    Transform() = default;
+    // Copies the local placement only (parent and children belong to the hierarchy).
+    Transform(const Transform& o);
+
     Transform* parent() const { return parent_; }
     // Re-parents; keeps the world placement unless worldPositionStays is false.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
@@ -224,6 +256,7 @@ public:
     Transform* Find(const std::string& path) const;
     bool IsChildOf(const Transform& other) const;  // self counts
     Transform* root();
+    const Transform* root() const;
 
     Vector3 localPosition() const { return localPosition_; }
     void set_localPosition(Vector3 p) { localPosition_ = p; }
@@ -253,6 +286,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend struct detail::EngineCore;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{};
@@ -344,6 +378,7 @@ private:
     friend class World;
     friend class Component;
     friend class Transform;
+    friend struct detail::EngineCore;
     GameObject() = default;
     void AttachComponent(std::unique_ptr<Component> c);
 
@@ -385,23 +420,49 @@ template <class T> void Destroy(const Ref<T>& r) { Destroy(static_cast<Object*>(
 
 // Clones an object tree (a stored template or a live object): components are copied, references
 // inside the tree point into the copy, references outside it are kept. The copy's creation
-// handlers run after the whole tree is built, when it is active in the hierarchy.
+// handlers run after the whole tree is built, when it is active in the hierarchy. The copy's root
+// is named after the original with "(Clone)" appended; without a parent it lands in the scene
+// being built, otherwise in the active scene. A component whose type is not copy-constructible is
+// skipped with an error.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 // Instantiates the object of a component and returns the copy's counterpart component.
+namespace detail {
+// Instantiates the object of `original` and returns the copy of `original` (nullptr if skipped).
+Component* InstantiateComponent(const Component& original, Transform* parent, bool worldPositionStays);
+}  // namespace detail
 template <class T>
 T* Instantiate(const T& original, Transform* parent = nullptr, bool worldPositionStays = false) {
-    GameObject* g = Instantiate(original.gameObject(), parent, worldPositionStays);
-    if (!g) return nullptr;
-    int index = 0;
-    for (auto& c : original.gameObject().components()) {
-        if (c.get() == &original) break;
-        ++index;
-    }
-    return dynamic_cast<T*>(g->components()[index].get());
+    static_assert(std::is_base_of_v<Component, T>);
+    return dynamic_cast<T*>(detail::InstantiateComponent(original, parent, worldPositionStays));
 }
 
-// Runtime type name, namespace-qualified with dots ("Framework.Invoker").
+// The 32 layers of the project, by number and by name. Layers 0..7 have the built-in names
+// ("Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", ""); content names the others.
+struct LayerMask {
+    int value = 0;
+    constexpr LayerMask() = default;
+    constexpr LayerMask(int v) : value(v) {}
+    constexpr operator int() const { return value; }
+    bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value & (1 << layer)) != 0; }
+
+    static constexpr int kLayerCount = 32;
+    // The layer with this name, or -1 (an empty name matches nothing).
+    static int NameToLayer(const std::string& name);
+    // The name of a layer ("" when unnamed or out of range).
+    static std::string LayerToName(int layer);
+    // Names a layer (0..31); other numbers are ignored.
+    static void SetLayerName(int layer, std::string name);
+    // The mask of the named layers; unknown names add nothing.
+    static int GetMask(const std::vector<std::string>& names);
+    template <class... S>
+    static int GetMask(const S&... names) {
+        return GetMask(std::vector<std::string>{std::string(names)...});
+    }
+};
+
+// Runtime type name, namespace-qualified with dots ("Framework.Invoker"); template arguments keep
+// their own text ("Framework.SceneSingleton<Framework::Invoker>").
 std::string TypeFullName(const std::type_info& t);
 template <class T> std::string TypeFullName() { return TypeFullName(typeid(T)); }
 // The name after the last dot ("Invoker").

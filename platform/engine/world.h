@@ -3,12 +3,18 @@
 // the frame loop and the per-world systems of the other stand-ins (tweens, skeletons, physics...).
 //
 // Frame order of Step(dt):
+//   0. work posted with PostToMainThread
 //   1. start pass (Start of every component enabled on an active object that has not started)
-//   2. Input systems, then pointer handlers
-//   3. fixed steps (FixedUpdate every 0.02 s of game time, from an accumulator)
+//   2. the simulated pointer is updated, then the Input systems (which send pointer handlers)
+//   3. fixed steps (FixedUpdate every 0.02 s of game time, from an accumulator; during each one
+//      deltaTime() is 0.02 and the FixedStep systems run after the FixedUpdate pass)
 //   4. Update
-//   5. routines, 6. tasks, 7. tweens, 8. skeletons and their events, 9. trigger notifications
-//   10. LateUpdate, 11. end-of-frame waits, 12. deferred destruction
+//   5. routines, 6. tasks (scene loads and instantiations by asset reference complete first, so a
+//      task awaiting one resumes in the same pass), 7. tweens, 8. skeletons and their events,
+//   9. trigger notifications
+//   10. LateUpdate, 11. end-of-frame waits, then EndOfFrame systems, 12. deferred destruction
+// Within a pass: scenes in load order, roots in order, parents before children, components in
+// their order on the object; components added or objects created during a pass join the next one.
 // A wait begun in frame N is first tested in frame N+1, whatever its length.
 // Time: game time is real time scaled by timeScale (which may be 0). Nothing reads the wall clock.
 #include <cstdint>
@@ -32,6 +38,7 @@ enum class FramePhase {
     Skeletons,    // after tweens
     Triggers,     // after skeletons
     EndOfFrame,   // after LateUpdate, before deferred destruction
+    FixedStep,    // after the FixedUpdate pass of each fixed step
 };
 class WorldSystem {
 public:
@@ -39,6 +46,9 @@ public:
     virtual void OnPhase(FramePhase /*phase*/) {}
     // Called when any object is really destroyed (after OnDestroy), so systems can drop state.
     virtual void OnObjectDestroyed(Object& /*o*/) {}
+    // Called once on application quit, after every component's OnApplicationQuit (so a system
+    // that persists state, like the preference store, writes what the components left in it).
+    virtual void OnApplicationQuit() {}
 };
 
 enum class LoadSceneMode { Single, Additive };
@@ -81,6 +91,7 @@ public:
 
 private:
     friend class World;
+    friend struct detail::EngineCore;
     float progress_ = 0;
     bool isDone_ = false;
     int framesLeft_ = 0;
@@ -98,13 +109,19 @@ private:
     friend class World;
     friend class GameObject;
     friend class Transform;
+    friend struct detail::EngineCore;
     std::string name_;
     bool loaded_ = false;
     std::vector<GameObject*> roots_;
 };
 
 // Names a stored template that can be instantiated asynchronously (an asset reference).
+// (It has constructors rather than being an aggregate: g++ 12 destroys a brace-initialised
+// aggregate temporary twice when it is written inside a co_await expression.)
 struct AssetReference {
+    AssetReference() = default;
+    AssetReference(std::string k) : key(std::move(k)) {}
+    AssetReference(const char* k) : key(k ? k : "") {}
     std::string key;
     bool RuntimeKeyIsValid() const { return !key.empty(); }
     bool operator==(const AssetReference&) const = default;
@@ -118,8 +135,11 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The live world (the most recently constructed one still alive). Game code that has no
-    // component at hand reaches the engine through it.
+    // The live world (the most recently constructed one still alive; destroying it makes the
+    // previous one current again). Game code that has no component at hand reaches the engine
+    // through it. Current() throws std::logic_error when no world exists.
+    // Destroying a world runs no handler: every object is marked dead (Refs read empty) and freed,
+    // routines and forgotten tasks are dropped.
     static World& Current();
     static World* CurrentOrNull();
 
@@ -133,6 +153,8 @@ public:
     void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
     // Steps until pred() holds or maxSeconds of real time pass; returns whether it held.
     bool StepUntil(const std::function<bool()>& pred, float maxSeconds, float dt = 1.0f / 60.0f);
+    // Steps n frames.
+    void StepFrames(int n, float dt = 1.0f / 60.0f);
 
     // ---- Time ----
     float deltaTime() const { return deltaTime_; }
@@ -155,9 +177,13 @@ public:
     // with GameObject::Create during the builder land in it), then the creation handlers of all of
     // its objects, then the activation handlers, before any start handler.
     void RegisterScene(const std::string& name, SceneBuilder builder);
+    // An unregistered name logs "Scene '<name>' couldn't be loaded because it has not been
+    // registered." and gives nullptr. The load advances from the next frame's task pass.
     AsyncOperation* LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads at once (used by tests and the boot of the executable).
     Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Unloads a loaded scene at the next frame's task pass (its objects are destroyed). A scene
+    // that is not loaded logs "Scene '<name>' is not loaded and cannot be unloaded." and gives nullptr.
     AsyncOperation* UnloadSceneAsync(const std::string& name);
     Scene* GetSceneByName(const std::string& name) const;
     Scene* activeScene() const { return activeScene_; }
@@ -199,9 +225,13 @@ public:
     void SetAssetFailure(const std::string& key, bool fail);
     // Instantiates by reference; completes at the next task pass with the instance, or nullptr on
     // failure (a missing key or a scripted failure), logging an error. The instance's creation
-    // handlers run before the callback.
+    // handlers run before the callback. Errors:
+    //   "InstantiateAsync: no asset with key '<key>'"
+    //   "InstantiateAsync: loading asset '<key>' failed"
+    //   "InstantiateAsync: the parent of '<key>' was destroyed"   (a parent given, gone by then)
     void InstantiateAsync(const AssetReference& ref, Transform* parent, std::function<void(GameObject*)> done);
-    // Destroys an instance made from an asset reference (at the end of the frame).
+    // Destroys an instance made from an asset reference (at the end of the frame). False (nothing
+    // done) for an object that is not such an instance.
     bool ReleaseInstance(GameObject* instance);
 
     // ---- Systems of the other stand-ins ----
@@ -238,6 +268,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
+    friend struct detail::EngineCore;
     WorldSettings settings_;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0;
     double time_ = 0, unscaledTime_ = 0;

@@ -36,6 +36,7 @@ public:
     void SaveIfDirty();
 
     void OnPhase(FramePhase phase) override;
+    void OnApplicationQuit() override { SaveIfDirty(); }
 
     const std::string& path() const { return path_; }
     static std::string FileName() { return "prefs.json"; }

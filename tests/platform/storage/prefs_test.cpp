@@ -66,6 +66,10 @@ TEST_F(PrefsTest, SettingChangesMemoryOnlyAndSaveWritesOneFileThatARestartLoads)
 TEST_F(PrefsTest, QuittingTheApplicationSaves) {
     PlayerPrefs::SetString("StreakDayCount", "4");
     world->SendApplicationQuit();
+    // Written by the quit itself, before any further frame or the world's teardown.
+    auto onDisk = engine::Files::ReadAllText(PrefsFile());
+    ASSERT_TRUE(onDisk.has_value());
+    EXPECT_NE(onDisk->find("StreakDayCount"), std::string::npos);
     Start();
     EXPECT_EQ(PlayerPrefs::GetString("StreakDayCount"), "4");
 }
