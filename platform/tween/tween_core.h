@@ -60,7 +60,7 @@ public:
     virtual bool ActsOn(const GameObject* go) const;
 
     // ---- State ----
-    uint64_t stamp = 0;          // the system's frame counter when the tween was made
+    uint64_t stamp = 0;          // the world frame in which the tween was made
     bool killed = false;
     bool paused = false;
     bool started = false;        // delay over, start values captured, OnStart fired

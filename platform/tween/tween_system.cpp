@@ -5,7 +5,9 @@
 namespace engine {
 
 void TweenSystem::Add(std::shared_ptr<detail::TweenCore> tween) {
-    tween->stamp = frame_;
+    // Stamped with the world's frame: a tween made during frame N first moves in frame N+1,
+    // like every other wait, whether it was made before or after this frame's tween pass.
+    tween->stamp = static_cast<uint64_t>(world_.frameCount());
     tweens_.push_back(std::move(tween));
 }
 
@@ -15,11 +17,11 @@ void TweenSystem::OnPhase(FramePhase phase) {
     updating_ = true;
     const float gameDt = world_.deltaTime();
     const float realDt = world_.unscaledDeltaTime();
-    // Tweens made during this pass carry this frame's stamp and wait for the next frame.
+    const uint64_t now = static_cast<uint64_t>(world_.frameCount());
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         detail::TweenCore* t = tweens_[i].get();
-        if (t->killed || t->parent || t->stamp >= frame_) continue;
+        if (t->killed || t->parent || t->stamp >= now) continue;
         if (!t->TargetAlive()) {
             t->Kill(false, true);
             continue;

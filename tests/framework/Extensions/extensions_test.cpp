@@ -37,6 +37,15 @@ TEST(AlphaExtensions, SetAlphaReplacesOnlyTheAlpha) {
     SpriteAlphaExtension::SetAlpha(*sr, 1.5f);  // not clamped
     EXPECT_FLOAT_EQ(sr->color().a, 1.5f);
 
+    // FitCamera: a 2 x 1 sprite filling an orthographic view 10 high on a 1080 x 1920 screen.
+    GameObject* camGo = GameObject::Create(world, "Cam");
+    auto* cam = camGo->AddComponent<Camera>();
+    SpriteAlphaExtension::FitCamera(*sr, *cam);  // no sprite: nothing
+    EXPECT_EQ(sr->transform().localScale(), Vector3::one());
+    sr->sprite = Sprite("bg", {2, 1});
+    SpriteAlphaExtension::FitCamera(*sr, *cam);
+    EXPECT_EQ(sr->transform().localScale(), Vector3(10.0f * 1080 / 1920 / 2, 10, 1));
+
     GameObject* ui = CreateUIObject(world, "Icon");
     auto* img = ui->AddComponent<Image>();
     img->set_color({0.1f, 0.2f, 0.3f, 0.9f});

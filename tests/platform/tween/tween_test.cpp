@@ -39,6 +39,27 @@ TEST_F(TweenTest, OneSecondTakesExactlySixtyFramesAndStartsTheFrameAfterItIsMade
     EXPECT_FALSE(t.IsActive());
 }
 
+// A tween made by gameplay code during a frame (here in Update, before the tween pass) waits for
+// the next frame like every other wait.
+struct StartsTweenInUpdate : Component {
+    bool started = false;
+    void Update() override {
+        if (started) return;
+        started = true;
+        Tween::MoveX(transform(), 6, 1.0f).SetEase(Ease::Linear);
+    }
+};
+
+TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNextFrame) {
+    box->AddComponent<StartsTweenInUpdate>();
+    Frames(1);  // Start pass, then Update makes the tween
+    EXPECT_FLOAT_EQ(tr.position().x, 0);
+    Frames(1);
+    EXPECT_NEAR(tr.position().x, 0.1f, 1e-4);
+    Frames(59);
+    EXPECT_FLOAT_EQ(tr.position().x, 6);
+}
+
 TEST_F(TweenTest, OutBackOvershootsAtTheMidpointAndLandsOnTheEnd) {
     Tween::Move(tr, {10, 4, 0}, 1.0f).SetEase(Ease::OutBack);
     Frames(30);

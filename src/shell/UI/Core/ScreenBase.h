@@ -1,0 +1,5 @@
+#pragma once
+// Full-screen views.
+#include "src/shell/UI/Core/UIBase.h"
+
+class ScreenBase : public UIBase {};
