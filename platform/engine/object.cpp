@@ -14,9 +14,6 @@
 
 namespace engine {
 
-namespace detail {
-thread_local CloneRecorder* g_cloneRecorder = nullptr;
-}  // namespace detail
 
 namespace {
 std::atomic<uint64_t> g_nextInstanceId{1};

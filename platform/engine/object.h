@@ -91,7 +91,9 @@ struct CloneRecorder {
         refs.push_back(r);
     }
 };
-extern thread_local CloneRecorder* g_cloneRecorder;
+// Defined inline with a constant initialiser so that every use reads the thread-local slot
+// directly (an extern thread_local goes through a wrapper that UBSan misreports as a null load).
+inline thread_local CloneRecorder* g_cloneRecorder = nullptr;
 }  // namespace detail
 
 // Type-erased part of Ref<T>.
