@@ -1,10 +1,15 @@
 #include "src/services/Ads/AppOpenAdApplovinControl.h"
 
+#include <functional>
+
 namespace {
 engine::Task<bool> Completed(bool result) { co_return result; }
 
 engine::Task<bool> WhenDone(std::shared_ptr<bool> done, std::shared_ptr<bool> result, engine::CancellationToken ct) {
-    co_await engine::Tasks::WaitUntil([done] { return *done; }, ct);
+    // The predicate is built before the co_await: g++ 12 destroys a capturing closure made inside
+    // the co_await expression twice.
+    std::function<bool()> isDone = [done] { return *done; };
+    co_await engine::Tasks::WaitUntil(std::move(isDone), ct);
     co_return *result;
 }
 }  // namespace

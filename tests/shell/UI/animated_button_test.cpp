@@ -52,6 +52,8 @@ TEST_F(ButtonWorld, TheIdlePulseRestartsOnlyAfterTheReleaseTween) {
     world.StepSeconds(0.2f);
     EXPECT_NEAR(Scale(), 0.9f, 1e-5f);  // the pulse was killed
     PointerDriver::Release();
+    world.Step();  // the frame that takes the release starts the release tween; it moves next frame
+    EXPECT_NEAR(Scale(), 0.9f, 1e-5f);
     // While the 0.1 s release tween runs the scale eases back to 1 and never pulses past it.
     int frames = 0;
     while (Scale() < 1.0f - 1e-6f && frames < 20) {
