@@ -1,28 +1,12 @@
 #include "platform/render/layers.h"
 
+#include "platform/engine/object.h"
+
 #include <array>
 #include <mutex>
 
 namespace engine {
 namespace {
-
-struct LayerTable {
-    std::array<std::string, 32> names;
-    LayerTable() { Reset(); }
-    void Reset() {
-        names.fill("");
-        names[0] = "Default";
-        names[1] = "TransparentFX";
-        names[2] = "Ignore Raycast";
-        names[4] = "Water";
-        names[5] = "UI";
-    }
-};
-
-LayerTable& Table() {
-    static LayerTable t;
-    return t;
-}
 
 std::vector<std::string>& SortingTable() {
     static std::vector<std::string> t{"Default"};
@@ -31,33 +15,19 @@ std::vector<std::string>& SortingTable() {
 
 }  // namespace
 
+// Object layers are the engine's own table (engine::LayerMask); these names are its render-side
+// spelling, so both always agree.
 bool Layers::Define(int index, const std::string& name) {
-    if (index < 0 || index >= 32) return false;
-    Table().names[static_cast<size_t>(index)] = name;
+    if (index < 0 || index >= LayerMask::kLayerCount) return false;
+    LayerMask::SetLayerName(index, name);
     return true;
 }
 
-int Layers::NameToLayer(const std::string& name) {
-    if (name.empty()) return -1;
-    auto& n = Table().names;
-    for (size_t i = 0; i < n.size(); ++i)
-        if (n[i] == name) return static_cast<int>(i);
-    return -1;
-}
+int Layers::NameToLayer(const std::string& name) { return LayerMask::NameToLayer(name); }
 
-std::string Layers::LayerToName(int index) {
-    if (index < 0 || index >= 32) return "";
-    return Table().names[static_cast<size_t>(index)];
-}
+std::string Layers::LayerToName(int index) { return LayerMask::LayerToName(index); }
 
-int Layers::GetMask(const std::vector<std::string>& names) {
-    int mask = 0;
-    for (auto& n : names) {
-        int l = NameToLayer(n);
-        if (l >= 0) mask |= 1 << l;
-    }
-    return mask;
-}
+int Layers::GetMask(const std::vector<std::string>& names) { return LayerMask::GetMask(names); }
 
 int SortingLayers::Define(const std::string& name) {
     auto& t = SortingTable();

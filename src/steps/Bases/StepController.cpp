@@ -1,0 +1,32 @@
+#include "src/steps/Bases/StepController.h"
+
+#include "src/framework/EventBus/IEventBus.h"
+#include "src/framework/Service/ServiceLocator.h"
+#include "src/shell/Events/StepCompleteEvent.h"
+#include "src/steps/ItemBar/LevelItemBar.h"
+
+namespace Pelmora {
+
+void StepController::Init(spine::SkeletonAnimation* monsterSpine, LevelItemBar* itemsBar) {
+    _monsterSpine = monsterSpine;
+    _itemsBar = itemsBar;
+    _audioManager = ServiceLocator::Get<Framework::IAudioManager>();
+}
+
+void StepController::StartStep() {
+    if (_isActiveWhenStart) gameObject().SetActive(true);
+    LevelItemBar* bar = _itemsBar.get();
+    if (!bar) return;
+    if (_isPlayIntro) bar->PlayIntroAnimation();
+    else if (_isShowItemBarWhenStart && _itemIndex >= 0) bar->Show(_itemIndex, nullptr);
+    bar->OnItemButtonClick += engine::Action<>::Bind(this, &StepController::OnItemBarClicked);
+}
+
+void StepController::CompleteStep() {
+    if (LevelItemBar* bar = _itemsBar.get())
+        bar->OnItemButtonClick -= engine::Action<>::Bind(this, &StepController::OnItemBarClicked);
+    if (IEventBus* bus = ServiceLocator::Require<IEventBus>()) bus->Raise(StepCompleteEvent{});
+    if (_isDisableWhenComplete) gameObject().SetActive(false);
+}
+
+}  // namespace Pelmora

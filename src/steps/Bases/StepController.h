@@ -1,0 +1,62 @@
+#pragma once
+// StepController: the step base. Every step of a level is a component derived from it, and the
+// level's LevelController runs the steps one at a time, in the order of its list.
+//
+// The protocol:
+//   Init(monster, bar)      once, when the level is initialised, on every step in list order,
+//                           whether or not the step's object is active; keeps both and takes the
+//                           audio service.
+//   StartStep()             when the step's turn comes: activates the step's object (with
+//                           _isActiveWhenStart), plays the bar's intro (_isPlayIntro) or shows the
+//                           bar with this step's button current (_isShowItemBarWhenStart and an
+//                           _itemIndex of 0 or more), then subscribes HandleItemBarClicked to the
+//                           bar's OnItemButtonClick.
+//   HandleItemBarClicked()  the player tapped the step's button while this step runs (empty here;
+//                           templates arm their tool).
+//   CompleteStep()          the only way a step ends: unsubscribes from the bar, raises one
+//                           StepCompleteEvent on the event bus (the level controller starts the next
+//                           step, or completes the level, inside that raise), then deactivates the
+//                           step's object (with _isDisableWhenComplete).
+// Only the running step is subscribed to the bar, so a tap reaches no other step.
+#include "platform/engine/object.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "src/framework/AudioManager/IAudioManager.h"
+
+namespace Pelmora {
+
+class LevelItemBar;
+
+class StepController : public engine::Component {
+public:
+    StepController() {
+        _isShowItemBarWhenStart = true;
+        _itemIndex = -1;
+    }
+
+    // ---- Set in the editor ----
+    bool _isShowItemBarWhenStart = true;  // show the bar with this step's button current
+    bool _isPlayIntro = false;            // play the bar's intro instead of showing it
+    int _itemIndex = -1;                  // this step's button on the bar; negative: none
+    bool _isActiveWhenStart = false;      // activate the step's object when it starts
+    bool _isDisableWhenComplete = false;  // deactivate the step's object once it has completed
+
+    virtual void Init(spine::SkeletonAnimation* monsterSpine, LevelItemBar* itemsBar);
+    virtual void StartStep();
+
+    LevelItemBar* itemsBar() const { return _itemsBar.get(); }
+    spine::SkeletonAnimation* monsterSpine() const { return _monsterSpine.get(); }
+
+protected:
+    virtual void HandleItemBarClicked() {}
+    virtual void CompleteStep();
+
+    engine::Ref<LevelItemBar> _itemsBar;
+    engine::Ref<spine::SkeletonAnimation> _monsterSpine;
+    // The audio service of the boot scene (it outlives every level), taken in Init.
+    Framework::IAudioManager* _audioManager = nullptr;
+
+private:
+    void OnItemBarClicked() { HandleItemBarClicked(); }
+};
+
+}  // namespace Pelmora
