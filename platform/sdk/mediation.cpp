@@ -303,24 +303,24 @@ void MediationSdk::SetBannerBackgroundColor(const std::string& unit, engine::Col
     UnitOf(Format::Banner, unit).view.backgroundColor = color;
 }
 
-void MediationSdk::ShowBanner(const std::string& unit) {
-    journal_.Record("ShowBanner", {unit});
+// Banners and rectangles are both views: showing one that is created makes it visible and pays
+// its impression when it was hidden with an ad loaded; hiding only makes it invisible.
+void MediationSdk::SetViewVisible(Format format, const char* call, const std::string& unit, bool visible) {
+    journal_.Record(call, {unit});
     bool pay = false;
     {
         std::lock_guard lock(mutex_);
-        Unit& u = UnitOf(Format::Banner, unit);
-        if (!u.view.created) return;
-        pay = !u.view.visible && u.view.loaded;
-        u.view.visible = true;
+        Unit& u = UnitOf(format, unit);
+        if (visible && !u.view.created) return;
+        pay = visible && !u.view.visible && u.view.loaded;
+        u.view.visible = visible;
     }
-    if (pay) Deliver(0, [this, unit] { PayViewRevenue(Format::Banner, unit); });
+    if (pay) Deliver(0, [this, format, unit] { PayViewRevenue(format, unit); });
 }
 
-void MediationSdk::HideBanner(const std::string& unit) {
-    journal_.Record("HideBanner", {unit});
-    std::lock_guard lock(mutex_);
-    UnitOf(Format::Banner, unit).view.visible = false;
-}
+void MediationSdk::ShowBanner(const std::string& unit) { SetViewVisible(Format::Banner, "ShowBanner", unit, true); }
+
+void MediationSdk::HideBanner(const std::string& unit) { SetViewVisible(Format::Banner, "HideBanner", unit, false); }
 
 void MediationSdk::CreateMRec(const std::string& unit, AdViewPosition position) {
     journal_.Record("CreateMRec", {unit, PositionName(position)});
@@ -348,24 +348,9 @@ void MediationSdk::UpdateMRecPosition(const std::string& unit, float x, float y)
     UnitOf(Format::MRec, unit).view.customPosition = engine::Vector2{x, y};
 }
 
-void MediationSdk::ShowMRec(const std::string& unit) {
-    journal_.Record("ShowMRec", {unit});
-    bool pay = false;
-    {
-        std::lock_guard lock(mutex_);
-        Unit& u = UnitOf(Format::MRec, unit);
-        if (!u.view.created) return;
-        pay = !u.view.visible && u.view.loaded;
-        u.view.visible = true;
-    }
-    if (pay) Deliver(0, [this, unit] { PayViewRevenue(Format::MRec, unit); });
-}
+void MediationSdk::ShowMRec(const std::string& unit) { SetViewVisible(Format::MRec, "ShowMRec", unit, true); }
 
-void MediationSdk::HideMRec(const std::string& unit) {
-    journal_.Record("HideMRec", {unit});
-    std::lock_guard lock(mutex_);
-    UnitOf(Format::MRec, unit).view.visible = false;
-}
+void MediationSdk::HideMRec(const std::string& unit) { SetViewVisible(Format::MRec, "HideMRec", unit, false); }
 
 MediationSdk::AdViewState MediationSdk::BannerState(const std::string& unit) const {
     std::lock_guard lock(mutex_);

@@ -210,6 +210,7 @@ private:
     void Show(Format f, const std::string& unit, const std::string& placement, const std::string& customData, const char* call);
     void LoadView(Format f, const std::string& unit);
     void PayViewRevenue(Format f, const std::string& unit);
+    void SetViewVisible(Format f, const char* call, const std::string& unit, bool visible);
     void Deliver(double delay, std::function<void()> fn);
 
     engine::World& world_;
