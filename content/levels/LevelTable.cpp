@@ -1,0 +1,37 @@
+#include "content/levels/LevelTable.h"
+
+#include "platform/engine/log.h"
+
+namespace content {
+
+const std::vector<LevelEntry>& ShippedLevels() {
+    // Rows follow the order of the levels' Parts, Tom first; each level adds its row here.
+    static const std::vector<LevelEntry> levels{};
+    return levels;
+}
+
+std::string LevelAssetKey(const std::string& levelId) { return "Levels/" + levelId; }
+
+std::shared_ptr<Pelmora::LevelConfigSO> BuildLevelTable(engine::World& world, const std::vector<LevelEntry>& levels) {
+    auto table = std::make_shared<Pelmora::LevelConfigSO>();
+    for (const LevelEntry& entry : levels) {
+        engine::GameObject* root = entry.buildTemplate ? entry.buildTemplate(world) : nullptr;
+        if (!root) {
+            engine::Debug::LogError("Level table: level '" + entry.id + "' has no template; its row is left out");
+            continue;
+        }
+        const std::string key = LevelAssetKey(entry.id);
+        world.RegisterAsset(key, root);
+        Pelmora::LevelConfig row;
+        row.LevelIndex = static_cast<int>(table->Levels.size());
+        row.LevelId = entry.id;
+        row.SpineFile = entry.thumbnail ? entry.thumbnail() : nullptr;
+        row.NormalAnimationName = entry.normalAnimation;
+        row.CompleteAnimationName = entry.completeAnimation;
+        row.LevelAssetReference = engine::AssetReference(key);
+        table->Levels.push_back(std::move(row));
+    }
+    return table;
+}
+
+}  // namespace content

@@ -1,0 +1,111 @@
+#include "content/playthrough/Playthrough.h"
+
+#include "platform/engine/world.h"
+
+namespace content {
+
+engine::GameObject* PlayContext::Find(const std::string& path) const {
+    if (!level || !level->IsAlive()) return nullptr;
+    if (path.empty()) return level;
+    engine::Transform* t = level->transform().Find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+std::string Gesture::Describe() const {
+    switch (kind) {
+        case Kind::TapItem: return "tap item " + std::to_string(index);
+        case Kind::DragTo: return "drag '" + object + "' onto '" + target + "'";
+        case Kind::Sweep: return "sweep '" + object + "' over '" + target + "'";
+        case Kind::Hold: return "hold '" + object + "' for " + std::to_string(seconds) + " s";
+        case Kind::TapObject: return "tap '" + object + "'";
+        case Kind::TapUI: return "tap UI '" + object + "'";
+        case Kind::ChooseAdOffer: return std::string(watch ? "watch" : "decline") + " the ad offer '" + object + "'";
+        case Kind::WaitUntil: return "wait until " + what;
+        case Kind::Wait: return "wait " + std::to_string(seconds) + " s";
+    }
+    return "?";
+}
+
+namespace {
+Gesture Make(Gesture::Kind kind) {
+    Gesture g;
+    g.kind = kind;
+    return g;
+}
+}  // namespace
+
+Playthrough& Playthrough::TapItem(int index) {
+    Gesture g = Make(Gesture::Kind::TapItem);
+    g.index = index;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::DragTo(std::string tool, std::string target, int frames) {
+    Gesture g = Make(Gesture::Kind::DragTo);
+    g.object = std::move(tool);
+    g.target = std::move(target);
+    g.frames = frames;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::Sweep(std::string tool, std::string area, std::vector<engine::Vector2> offsets,
+                                int framesPerSegment) {
+    Gesture g = Make(Gesture::Kind::Sweep);
+    g.object = std::move(tool);
+    g.target = std::move(area);
+    g.path = std::move(offsets);
+    g.frames = framesPerSegment;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::Hold(std::string object, float seconds) {
+    Gesture g = Make(Gesture::Kind::Hold);
+    g.object = std::move(object);
+    g.seconds = seconds;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::TapObject(std::string object) {
+    Gesture g = Make(Gesture::Kind::TapObject);
+    g.object = std::move(object);
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::TapUI(std::string uiObject) {
+    Gesture g = Make(Gesture::Kind::TapUI);
+    g.object = std::move(uiObject);
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::ChooseAdOffer(std::string panel, bool watch) {
+    Gesture g = Make(Gesture::Kind::ChooseAdOffer);
+    g.object = std::move(panel);
+    g.watch = watch;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::WaitUntil(std::string what, std::function<bool(const PlayContext&)> condition,
+                                    float maxSeconds) {
+    Gesture g = Make(Gesture::Kind::WaitUntil);
+    g.what = std::move(what);
+    g.condition = std::move(condition);
+    g.seconds = maxSeconds;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::Wait(float seconds) {
+    Gesture g = Make(Gesture::Kind::Wait);
+    g.seconds = seconds;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+}  // namespace content

@@ -1,0 +1,74 @@
+#pragma once
+// A level's playthrough: the gestures a player makes to finish the level, in order. It is data;
+// PlaythroughRunner plays it through the simulated pointer and the UI event system, frame by
+// frame, and never calls the game's code.
+//
+// Objects are named by their path under the level's root ("Tools/Brush", "Canvas/AdPanel/Watch"),
+// since the level object exists only once the level loader has instantiated it.
+//
+//     Playthrough p;
+//     p.TapItem(0).DragTo("Tools/Brush", "Monster/Head").TapItem(1).Hold("Monster", 2.0f);
+//
+// Every gesture first waits until the player could make it (the button can be tapped, the tool
+// has arrived and can be picked up, the object is there); a gesture whose wait runs out fails the
+// playthrough with the level, the step and what it waited for.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+
+namespace content {
+
+// What a playthrough's condition may look at: the level object the loader holds.
+struct PlayContext {
+    engine::GameObject* level = nullptr;
+    // The object at a path under the level's root (inactive ones included), or nothing.
+    engine::GameObject* Find(const std::string& path) const;
+};
+
+struct Gesture {
+    enum class Kind {
+        TapItem,        // tap the item bar's button `index`
+        DragTo,         // drag `object` from where it is onto `target`
+        Sweep,          // drag `object` over `target`, through `path` (offsets from the target)
+        Hold,           // press on `object` (or at the screen centre when empty) for `seconds`
+        TapObject,      // tap `object` in the world
+        TapUI,          // tap the UI element `object`
+        ChooseAdOffer,  // tap the ad panel's watch (`watch`) or decline button under `object`
+        WaitUntil,      // wait until `condition` holds, for at most `seconds`
+        Wait,           // let `seconds` pass
+    };
+    Kind kind = Kind::Wait;
+    int index = -1;
+    std::string object;
+    std::string target;
+    std::vector<engine::Vector2> path;
+    float seconds = 0;
+    bool watch = true;
+    int frames = 20;  // frames of a drag's or a sweep segment's movement
+    std::string what;  // what a WaitUntil waits for, in words
+    std::function<bool(const PlayContext&)> condition;
+
+    // "tap item 0", "drag 'Tools/Brush' onto 'Monster/Head'"...
+    std::string Describe() const;
+};
+
+class Playthrough {
+public:
+    std::vector<Gesture> gestures;
+
+    Playthrough& TapItem(int index);
+    Playthrough& DragTo(std::string tool, std::string target, int frames = 20);
+    Playthrough& Sweep(std::string tool, std::string area, std::vector<engine::Vector2> offsets, int framesPerSegment = 10);
+    Playthrough& Hold(std::string object, float seconds);
+    Playthrough& TapObject(std::string object);
+    Playthrough& TapUI(std::string uiObject);
+    // The ad panel at `panel` has children "Watch" and "Decline".
+    Playthrough& ChooseAdOffer(std::string panel, bool watch);
+    Playthrough& WaitUntil(std::string what, std::function<bool(const PlayContext&)> condition, float maxSeconds = 20);
+    Playthrough& Wait(float seconds);
+};
+
+}  // namespace content

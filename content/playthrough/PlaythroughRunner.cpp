@@ -1,0 +1,331 @@
+#include "content/playthrough/PlaythroughRunner.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/engine/log.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/scroll_rect.h"
+#include "src/framework/Service/ServiceLocator.h"
+#include "src/services/Ads/NativeInter.h"
+#include "src/services/Ads/NativeInterTimeCount.h"
+#include "src/shell/UI/Core/IUIManager.h"
+#include "src/shell/UI/HomeScreen/HomeScreen.h"
+#include "src/shell/UI/InGame/StartLevelScreen.h"
+#include "src/shell/UI/WinPopup/WinPopup.h"
+#include "src/steps/Bases/LevelController.h"
+#include "src/steps/Common/DragHandler.h"
+#include "src/steps/Common/DraggableItem.h"
+#include "src/steps/Loader/LevelLoader.h"
+
+namespace content {
+
+namespace {
+
+Pelmora::LevelLoader* Loader() {
+    return dynamic_cast<Pelmora::LevelLoader*>(ServiceLocator::Get<Pelmora::ILevelLoader>());
+}
+
+IUIManager* UI() { return ServiceLocator::Get<IUIManager>(); }
+
+// A view of that type that exists and is showing (fetching creates nothing new: GetScreen on a
+// view never asked for would, so look it up only once it was shown).
+template <class T>
+T* ShowingScreen() {
+    IUIManager* ui = UI();
+    if (!ui) return nullptr;
+    T* view = ui->GetScreen<T>();
+    return view && view->IsShowing() && view->gameObject().activeInHierarchy() ? view : nullptr;
+}
+template <class T>
+T* ShowingPopup() {
+    IUIManager* ui = UI();
+    if (!ui) return nullptr;
+    T* view = ui->GetPopup<T>();
+    return view && view->IsShowing() && view->gameObject().activeInHierarchy() ? view : nullptr;
+}
+
+std::string StepText(const Pelmora::LevelController* level) {
+    if (!level) return "no level";
+    const int index = level->currentStepIndex();
+    std::string text = "step " + std::to_string(index);
+    if (index >= 0 && index < static_cast<int>(level->_steps.size()) && level->_steps[static_cast<size_t>(index)])
+        text += " (" + engine::TypeShortName(typeid(*level->_steps[static_cast<size_t>(index)])) + ")";
+    else if (level->isCompleted())
+        text += " (level complete)";
+    return text;
+}
+
+engine::Vector2 XY(engine::Vector3 v) { return {v.x, v.y}; }
+
+// Ready to be picked up: active, its drag handler (when it has one) switched on, not sliding.
+bool ToolReady(engine::GameObject* tool) {
+    if (!tool || !tool->activeInHierarchy()) return false;
+    if (auto* handler = tool->GetComponent<Pelmora::DragHandler>())
+        if (!handler->enabled()) return false;
+    return !engine::Tween::IsTweening(*tool);
+}
+
+// The offset from the point the player holds the tool by (its centre) to its working tip.
+engine::Vector2 TipOffset(engine::GameObject& tool) {
+    if (auto* item = tool.GetComponent<Pelmora::DraggableItem>())
+        return XY(item->HitPointPos()) - XY(tool.transform().position());
+    return {0, 0};
+}
+
+}  // namespace
+
+PlaythroughRunner::PlaythroughRunner(engine::World& world, float dt) : world_(world), gestures_(world, dt) {}
+
+Pelmora::LevelController* PlaythroughRunner::Level() const {
+    Pelmora::LevelLoader* loader = Loader();
+    return loader ? loader->currentLevel() : nullptr;
+}
+
+bool PlaythroughRunner::IsTappable(const engine::GameObject& ui) {
+    if (!ui.IsAlive() || ui.IsDestroyPending() || !ui.activeInHierarchy()) return false;
+    if (auto* button = ui.GetComponent<engine::Button>())
+        if (!button->enabled() || !button->IsInteractable()) return false;
+    engine::Vector2 centre;
+    if (!engine::Gestures::ScreenCenterOf(ui, centre)) return false;
+    const auto& s = ui.world().settings();
+    if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(s.screenWidth) ||
+        centre.y > static_cast<float>(s.screenHeight))
+        return false;
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* top = events ? events->RaycastTop(centre) : nullptr;
+    return top && top->transform().IsChildOf(ui.transform());
+}
+
+bool PlaythroughRunner::TapStartLevelIfShown() {
+    auto* start = ShowingScreen<Pelmora::StartLevelScreen>();
+    if (!start || !start->_startButton) return false;
+    engine::GameObject& button = start->_startButton->gameObject();
+    if (!IsTappable(button)) return false;
+    gestures_.TapUI(button);
+    return true;
+}
+
+bool PlaythroughRunner::CloseNativeInterIfShown() {
+    for (NativeInter* inter : world_.FindObjectsOfType<NativeInter>()) {
+        NativeInterTimeCount* count = inter->_nativeInterTimeCount.get();
+        engine::Button* close = count ? count->_buttonClose.get() : nullptr;
+        if (close && IsTappable(close->gameObject())) {
+            gestures_.TapUI(close->gameObject());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlaythroughRunner::WaitFor(const std::function<bool()>& pred, float maxSeconds) {
+    const double end = world_.unscaledTime() + maxSeconds;
+    while (true) {
+        TapStartLevelIfShown();
+        CloseNativeInterIfShown();
+        if (pred()) return true;
+        if (world_.unscaledTime() >= end) return false;
+        gestures_.Frames(1);
+    }
+}
+
+PlaythroughRunner::Result PlaythroughRunner::Fail(const std::string& levelId, int gesture, const Gesture* g,
+                                                  const std::string& what, float waited) const {
+    std::ostringstream text;
+    text << "Level '" << levelId << "', " << StepText(Level());
+    if (g) text << ", gesture " << gesture << " (" << g->Describe() << ")";
+    text << ": waited " << waited << " s for " << what;
+    return Result{false, text.str()};
+}
+
+PlaythroughRunner::Result PlaythroughRunner::WaitForHome() {
+    auto home = [] { return ShowingScreen<Pelmora::HomeScreen>() != nullptr; };
+    if (!WaitFor(home, timeout)) return Result{false, "Boot: waited " + std::to_string(static_cast<int>(timeout)) + " s for the home screen"};
+    return {};
+}
+
+PlaythroughRunner::Result PlaythroughRunner::TapLevelTile(const std::string& levelId) {
+    auto tile = [&]() -> engine::GameObject* {
+        auto* home = ShowingScreen<Pelmora::HomeScreen>();
+        if (!home) return nullptr;
+        for (const auto& item : home->LevelItems())
+            if (item && item->LevelId() == levelId && item->_button) return &item->_button->gameObject();
+        return nullptr;
+    };
+    auto ready = [&] {
+        engine::GameObject* t = tile();
+        return t && IsTappable(*t);
+    };
+    // Scroll the list towards the tile while it is out of view.
+    for (int swipe = 0; swipe < 40 && !ready(); ++swipe) {
+        engine::GameObject* t = tile();
+        auto* home = ShowingScreen<Pelmora::HomeScreen>();
+        engine::ScrollRect* list = home ? home->_levelsContainer.get() : nullptr;
+        engine::Vector2 tileCentre, viewCentre;
+        if (!t || !list || !engine::Gestures::ScreenCenterOf(*t, tileCentre) ||
+            !engine::Gestures::ScreenCenterOf(list->viewRect() ? list->viewRect()->gameObject() : list->gameObject(),
+                                              viewCentre)) {
+            gestures_.Frames(1);
+            continue;
+        }
+        float dy = viewCentre.y - tileCentre.y;
+        float dx = viewCentre.x - tileCentre.x;
+        if (std::fabs(dy) < 1 && std::fabs(dx) < 1) {
+            gestures_.Frames(1);
+            continue;
+        }
+        auto clamp = [](float v) { return v > 500 ? 500.0f : (v < -500 ? -500.0f : v); };
+        engine::Vector2 to{viewCentre.x + (list->horizontal ? clamp(dx) : 0), viewCentre.y + (list->vertical ? clamp(dy) : 0)};
+        gestures_.PressScreen(viewCentre).MoveToScreen(to, 10).Release();
+    }
+    if (!WaitFor(ready, timeout))
+        return Result{false, "Home: waited " + std::to_string(static_cast<int>(timeout)) + " s for the tile of level '" +
+                                 levelId + "' to be tappable"};
+    gestures_.TapUI(*tile());
+    return {};
+}
+
+PlaythroughRunner::Result PlaythroughRunner::PlayLevel(const std::string& levelId, const Playthrough& playthrough) {
+    if (Result r = Play(levelId, playthrough); !r) return r;
+    auto won = [] { return ShowingPopup<Pelmora::WinPopup>() != nullptr; };
+    if (!WaitFor(won, timeout)) return Fail(levelId, -1, nullptr, "the win popup after the last gesture", timeout);
+    return {};
+}
+
+PlaythroughRunner::Result PlaythroughRunner::Play(const std::string& levelId, const Playthrough& playthrough) {
+    auto started = [&] {
+        Pelmora::LevelLoader* loader = Loader();
+        Pelmora::LevelController* level = loader ? loader->currentLevel() : nullptr;
+        return level && !loader->isBusy() && level->levelId() == levelId;
+    };
+    if (!WaitFor(started, timeout)) return Fail(levelId, -1, nullptr, "the level to load and start", timeout);
+    for (size_t i = 0; i < playthrough.gestures.size(); ++i) {
+        Result r = Perform(levelId, static_cast<int>(i), playthrough.gestures[i]);
+        if (!r) return r;
+    }
+    return {};
+}
+
+PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId, int index, const Gesture& g) {
+    Pelmora::LevelController* level = Level();
+    PlayContext ctx{level ? &level->gameObject() : nullptr};
+    auto find = [&](const std::string& path) { return ctx.Find(path); };
+    auto wait = [&](const std::function<bool()>& pred, float seconds, const std::string& what) -> Result {
+        if (WaitFor(pred, seconds)) return {};
+        return Fail(levelId, index, &g, what, seconds);
+    };
+
+    switch (g.kind) {
+        case Gesture::Kind::TapItem: {
+            auto button = [&]() -> engine::GameObject* {
+                Pelmora::LevelController* l = Level();
+                Pelmora::LevelItemBar* bar = l ? l->_itemsBar.get() : nullptr;
+                if (!bar || g.index < 0 || g.index >= static_cast<int>(bar->_selectItemButtons.size())) return nullptr;
+                Pelmora::SelectItemButton* b = bar->_selectItemButtons[static_cast<size_t>(g.index)].get();
+                if (!b || !bar->IsInputOn()) return nullptr;
+                return b->_button ? &b->_button->gameObject() : &b->gameObject();
+            };
+            Result r = wait([&] { auto* b = button(); return b && IsTappable(*b); }, timeout,
+                            "item bar button " + std::to_string(g.index) + " to be tappable");
+            if (!r) return r;
+            gestures_.TapUI(*button());
+            return {};
+        }
+        case Gesture::Kind::DragTo:
+        case Gesture::Kind::Sweep: {
+            Result r = wait([&] { return ToolReady(find(g.object)); }, timeout,
+                            "'" + g.object + "' to arrive and be ready to pick up");
+            if (!r) return r;
+            r = wait([&] { auto* t = find(g.target); return t && t->activeInHierarchy(); }, timeout,
+                     "'" + g.target + "' to be there");
+            if (!r) return r;
+            engine::GameObject* tool = find(g.object);
+            engine::GameObject* target = find(g.target);
+            const engine::Vector2 tip = TipOffset(*tool);
+            const engine::Vector2 aim = engine::Gestures::PointOf(*target);
+            if (g.kind == Gesture::Kind::DragTo) {
+                gestures_.DragObject(*tool, aim - tip, g.frames);
+            } else {
+                std::vector<engine::Vector2> path{engine::Gestures::PointOf(*tool)};
+                for (engine::Vector2 offset : g.path) path.push_back(aim + offset - tip);
+                gestures_.Sweep(path, g.frames);
+            }
+            return {};
+        }
+        case Gesture::Kind::Hold: {
+            if (g.object.empty()) {
+                const auto& s = world_.settings();
+                gestures_.HoldScreen({s.screenWidth / 2.0f, s.screenHeight / 2.0f}, g.seconds);
+                return {};
+            }
+            Result r = wait([&] { auto* o = find(g.object); return o && o->activeInHierarchy(); }, timeout,
+                            "'" + g.object + "' to be there");
+            if (!r) return r;
+            gestures_.Hold(engine::Gestures::PointOf(*find(g.object)), g.seconds);
+            return {};
+        }
+        case Gesture::Kind::TapObject: {
+            Result r = wait([&] { auto* o = find(g.object); return o && o->activeInHierarchy(); }, timeout,
+                            "'" + g.object + "' to be there");
+            if (!r) return r;
+            gestures_.Tap(engine::Gestures::PointOf(*find(g.object)));
+            return {};
+        }
+        case Gesture::Kind::TapUI:
+        case Gesture::Kind::ChooseAdOffer: {
+            const std::string path =
+                g.kind == Gesture::Kind::TapUI ? g.object : g.object + (g.watch ? "/Watch" : "/Decline");
+            Result r = wait([&] { auto* o = find(path); return o && IsTappable(*o); }, timeout,
+                            "'" + path + "' to be tappable");
+            if (!r) return r;
+            gestures_.TapUI(*find(path));
+            return {};
+        }
+        case Gesture::Kind::WaitUntil: {
+            auto holds = [&] {
+                Pelmora::LevelController* l = Level();
+                PlayContext now{l ? &l->gameObject() : nullptr};
+                return g.condition && g.condition(now);
+            };
+            return wait(holds, g.seconds, g.what);
+        }
+        case Gesture::Kind::Wait: {
+            const double end = world_.unscaledTime() + g.seconds;
+            while (world_.unscaledTime() + 1e-6 < end) {
+                TapStartLevelIfShown();
+                CloseNativeInterIfShown();
+                gestures_.Frames(1);
+            }
+            return {};
+        }
+    }
+    return {};
+}
+
+PlaythroughRunner::Result PlaythroughRunner::ChooseOnWinPopup(WinChoice choice) {
+    auto button = [&]() -> engine::GameObject* {
+        auto* win = ShowingPopup<Pelmora::WinPopup>();
+        if (!win) return nullptr;
+        engine::Button* b = choice == WinChoice::Next     ? win->_nextButton.get()
+                            : choice == WinChoice::Replay ? win->_replayButton.get()
+                                                          : win->_homeButton.get();
+        return b ? &b->gameObject() : nullptr;
+    };
+    const char* name = choice == WinChoice::Next ? "next" : choice == WinChoice::Replay ? "replay" : "home";
+    // The buttons slide in; wait until the chosen one has stopped where it stands.
+    auto ready = [&] {
+        engine::GameObject* b = button();
+        return b && IsTappable(*b) && !engine::Tween::IsTweening(*b);
+    };
+    if (!WaitFor(ready, timeout))
+        return Result{false, std::string("Win popup: waited ") + std::to_string(static_cast<int>(timeout)) + " s for its " +
+                                 name + " button"};
+    gestures_.TapUI(*button());
+    return {};
+}
+
+}  // namespace content

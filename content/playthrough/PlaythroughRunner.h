@@ -1,0 +1,82 @@
+#pragma once
+// PlaythroughRunner: plays the game as a player would, through the simulated pointer and the UI
+// event system, one frame at a time. It reads the world to know when a gesture can be made (a
+// button is on screen, on top and interactable; a tool has arrived and can be picked up) and never
+// calls the game's code.
+//
+//     PlaythroughRunner run(world);
+//     run.WaitForHome();
+//     run.TapLevelTile("Tom");
+//     run.PlayLevel("Tom", playthrough);        // up to the win popup
+//     run.ChooseOnWinPopup(WinChoice::Next);
+//
+// Whenever it waits and the start-level screen is up, it taps the screen's start button, as a
+// player would to get into the level; and once a native interstitial offers its close button, it
+// closes it. A wait that runs out fails with the level, the step that
+// was running, the gesture and what it waited for:
+//   "Level 'Tom', step 1 (DragStep), gesture 2 (drag 'Tools/Brush' onto 'Monster'): waited 30 s
+//    for the tool to arrive and be ready to pick up"
+#include <functional>
+#include <string>
+
+#include "content/playthrough/Playthrough.h"
+#include "platform/engine/world.h"
+#include "platform/input/gestures.h"
+
+namespace Pelmora {
+class LevelController;
+}
+
+namespace content {
+
+class PlaythroughRunner {
+public:
+    explicit PlaythroughRunner(engine::World& world, float dt = 1.0f / 60.0f);
+
+    struct Result {
+        bool ok = true;
+        std::string error;
+        explicit operator bool() const { return ok; }
+    };
+    enum class WinChoice { Next, Replay, Home };
+
+    // The longest wait of one gesture or screen, in seconds of real time.
+    float timeout = 30;
+
+    // Boot to the home screen.
+    Result WaitForHome();
+    // Taps the level's tile on the home screen (scrolling the list until the tile is in view).
+    Result TapLevelTile(const std::string& levelId);
+    // From the request of a level (a tile, next or replay) to its win popup.
+    Result PlayLevel(const std::string& levelId, const Playthrough& playthrough);
+    // The same without waiting for the win popup after the last gesture.
+    Result Play(const std::string& levelId, const Playthrough& playthrough);
+    // Taps next, replay or home on the win popup once its buttons are there.
+    Result ChooseOnWinPopup(WinChoice choice);
+
+    // Steps until pred holds, as a player waits (tapping through the start-level screen and closing
+    // native interstitials meanwhile); false when maxSeconds of real time pass first.
+    bool WaitUntil(const std::function<bool()>& pred, float maxSeconds) { return WaitFor(pred, maxSeconds); }
+
+    // The level the loader holds, if any.
+    Pelmora::LevelController* Level() const;
+    engine::Gestures& gestures() { return gestures_; }
+    engine::World& world() { return world_; }
+
+    // Whether a UI object could be tapped now: active, interactable when a button, on screen and
+    // the topmost target under its centre.
+    static bool IsTappable(const engine::GameObject& ui);
+
+private:
+    // Steps until pred holds (tapping through the start-level screen meanwhile); false on timeout.
+    bool WaitFor(const std::function<bool()>& pred, float maxSeconds);
+    bool TapStartLevelIfShown();
+    bool CloseNativeInterIfShown();
+    Result Fail(const std::string& levelId, int gesture, const Gesture* g, const std::string& what, float waited) const;
+    Result Perform(const std::string& levelId, int index, const Gesture& g);
+
+    engine::World& world_;
+    engine::Gestures gestures_;
+};
+
+}  // namespace content
