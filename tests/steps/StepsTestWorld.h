@@ -18,11 +18,12 @@
 #include "src/framework/AudioManager/IAudioManager.h"
 #include "src/framework/Helper/EnumHelper.h"
 #include "src/framework/Service/ServiceLocator.h"
+#include "tests/support/SilentAudioManager.h"
 #include "src/framework/Vibration/Vibration.h"
 
 namespace steps_test {
 
-class RecordingAudio : public Framework::IAudioManager {
+class RecordingAudio : public test_support::SilentAudioManager {
 public:
     struct Play {
         ESound sound;
@@ -41,33 +42,14 @@ public:
         return out;
     }
 
-    void Init() override {}
-    bool IsMuteMusic() const override { return false; }
-    void set_IsMuteMusic(bool) override {}
-    bool IsMuteSound() const override { return false; }
-    void set_IsMuteSound(bool) override {}
-    Framework::AudioChannel<EMusic>* PlayMusic(EMusic, float) override { return nullptr; }
-    void StopMusic(EMusic) override {}
-    void StopMusic(const std::string&) override {}
-    Framework::AudioChannel<EMusic>* GetFreeMusicChannel() override { return nullptr; }
-    Framework::AudioChannel<EMusic>* CreateNewMusicChannel() override { return nullptr; }
-    std::shared_ptr<engine::AudioClip> GetMusicAudioClip(EMusic) override { return nullptr; }
-    Framework::AudioChannel<EMusic>* BorrowMusicChannel() override { return nullptr; }
-    void ReturnMusicChannel(Framework::AudioChannel<EMusic>*) override {}
     Framework::AudioChannel<ESound>* PlaySound(ESound key, float volume, float delay, bool loop, bool setStop,
                                                float stopTime) override {
         EXPECT_EQ(volume, 1.0f);
         plays.push_back({key, delay, loop, setStop, stopTime, engine::Time::time()});
         return nullptr;
     }
-    Framework::AudioChannel<ESound>* GetFreeSoundChannel() override { return nullptr; }
-    Framework::AudioChannel<ESound>* CreateNewSoundChannel() override { return nullptr; }
     bool IsSoundPlaying(ESound key) override { return playing.count(key) > 0; }
-    std::shared_ptr<engine::AudioClip> GetSoundAudioClip(ESound) override { return nullptr; }
     void StopSound(ESound key) override { stops.push_back(key); }
-    void StopSound(const std::string&) override {}
-    void StopAllSound() override {}
-    bool IsMusicPlaying(EMusic) override { return false; }
 };
 
 class StepsTestWorld : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "src/framework/Service/ServiceLocator.h"
+#include "tests/support/SilentAudioManager.h"
 
 namespace {
 
@@ -19,17 +20,12 @@ using Framework::AudioHelper;
 
 // An audio service component that records what it is asked and counts a sound as playing from
 // PlaySound to StopSound.
-class RecordingAudio : public engine::Component, public Framework::IAudioManager {
+class RecordingAudio : public engine::Component, public test_support::SilentAudioManager {
 public:
     std::vector<std::string> calls;
     std::set<ESound> playing;
     std::set<EMusic> music;
 
-    void Init() override {}
-    bool IsMuteMusic() const override { return false; }
-    void set_IsMuteMusic(bool) override {}
-    bool IsMuteSound() const override { return false; }
-    void set_IsMuteSound(bool) override {}
     Framework::AudioChannel<EMusic>* PlayMusic(EMusic key, float volume) override {
         calls.push_back("music " + std::to_string(static_cast<int>(key)) + " " + std::to_string(volume));
         music.insert(key);
@@ -39,12 +35,6 @@ public:
         calls.push_back("stop music " + std::to_string(static_cast<int>(key)));
         music.erase(key);
     }
-    void StopMusic(const std::string&) override {}
-    Framework::AudioChannel<EMusic>* GetFreeMusicChannel() override { return nullptr; }
-    Framework::AudioChannel<EMusic>* CreateNewMusicChannel() override { return nullptr; }
-    std::shared_ptr<engine::AudioClip> GetMusicAudioClip(EMusic) override { return nullptr; }
-    Framework::AudioChannel<EMusic>* BorrowMusicChannel() override { return nullptr; }
-    void ReturnMusicChannel(Framework::AudioChannel<EMusic>*) override {}
     Framework::AudioChannel<ESound>* PlaySound(ESound key, float volume, float delay, bool isLoop, bool isSetTimeStop,
                                                float timeStop) override {
         calls.push_back("play " + std::to_string(static_cast<int>(key)) + " v" + std::to_string(volume) + " d" +
@@ -53,16 +43,11 @@ public:
         playing.insert(key);
         return nullptr;
     }
-    Framework::AudioChannel<ESound>* GetFreeSoundChannel() override { return nullptr; }
-    Framework::AudioChannel<ESound>* CreateNewSoundChannel() override { return nullptr; }
     bool IsSoundPlaying(ESound key) override { return playing.count(key) > 0; }
-    std::shared_ptr<engine::AudioClip> GetSoundAudioClip(ESound) override { return nullptr; }
     void StopSound(ESound key) override {
         calls.push_back("stop " + std::to_string(static_cast<int>(key)));
         playing.erase(key);
     }
-    void StopSound(const std::string&) override {}
-    void StopAllSound() override {}
     bool IsMusicPlaying(EMusic key) override { return music.count(key) > 0; }
 };
 
