@@ -106,20 +106,8 @@ void AdNetworkSdk::QueueShows(Format format, std::vector<ShowResult> results) {
 AdNetworkSdk::LoadResult& AdNetworkSdk::DefaultLoad(Format format) { return scripts_[format].defaultLoad; }
 AdNetworkSdk::ShowResult& AdNetworkSdk::DefaultShow(Format format) { return scripts_[format].defaultShow; }
 
-AdNetworkSdk::LoadResult AdNetworkSdk::NextLoad(Format f) {
-    auto& s = scripts_[f];
-    if (s.loads.empty()) return s.defaultLoad;
-    LoadResult r = std::move(s.loads.front());
-    s.loads.pop_front();
-    return r;
-}
-AdNetworkSdk::ShowResult AdNetworkSdk::NextShow(Format f) {
-    auto& s = scripts_[f];
-    if (s.shows.empty()) return s.defaultShow;
-    ShowResult r = std::move(s.shows.front());
-    s.shows.pop_front();
-    return r;
-}
+AdNetworkSdk::LoadResult AdNetworkSdk::NextLoad(Format f) { return scripts_[f].NextLoad(); }
+AdNetworkSdk::ShowResult AdNetworkSdk::NextShow(Format f) { return scripts_[f].NextShow(); }
 
 Delivery AdNetworkSdk::EventDelivery() const {
     std::lock_guard lock(mutex_);

@@ -14,6 +14,7 @@
 //
 // Objects: advertisements and loaders are shared (std::shared_ptr). A pending event keeps its object
 // alive until it is delivered; a destroyed advertisement raises nothing more.
+#include "platform/sdk/ad_script.h"
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -332,12 +333,7 @@ private:
     friend class NativeAd;
     friend class AdLoader;
 
-    struct Script {
-        std::deque<LoadResult> loads;
-        std::deque<ShowResult> shows;
-        LoadResult defaultLoad;
-        ShowResult defaultShow;
-    };
+    using Script = AdScript<LoadResult, ShowResult>;
     LoadResult NextLoad(Format f);
     ShowResult NextShow(Format f);
     Delivery EventDelivery() const;

@@ -72,20 +72,8 @@ void MediationSdk::SetScreenDensity(float density) {
 void MediationSdk::SetDelivery(Delivery delivery) { delivery_ = delivery; }
 Delivery MediationSdk::delivery() const { return delivery_; }
 
-MediationSdk::LoadResult MediationSdk::NextLoad(Format f) {
-    auto& s = scripts_[f];
-    if (s.loads.empty()) return s.defaultLoad;
-    LoadResult r = std::move(s.loads.front());
-    s.loads.pop_front();
-    return r;
-}
-MediationSdk::ShowResult MediationSdk::NextShow(Format f) {
-    auto& s = scripts_[f];
-    if (s.shows.empty()) return s.defaultShow;
-    ShowResult r = std::move(s.shows.front());
-    s.shows.pop_front();
-    return r;
-}
+MediationSdk::LoadResult MediationSdk::NextLoad(Format f) { return scripts_[f].NextLoad(); }
+MediationSdk::ShowResult MediationSdk::NextShow(Format f) { return scripts_[f].NextShow(); }
 
 void MediationSdk::Deliver(double delay, std::function<void()> fn) { scheduler_.After(delay, std::move(fn), delivery_); }
 

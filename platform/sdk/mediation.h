@@ -17,6 +17,7 @@
 // - Showing a unit that holds no advertisement fails to display ("Ad not ready").
 // - A banner or rectangle loads by itself after its creation; each show of a loaded view pays its
 //   revenue once.
+#include "platform/sdk/ad_script.h"
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -193,12 +194,7 @@ private:
         AdInfo info;  // of the loaded advertisement
         AdViewState view;
     };
-    struct Script {
-        std::deque<LoadResult> loads;
-        std::deque<ShowResult> shows;
-        LoadResult defaultLoad;
-        ShowResult defaultShow;
-    };
+    using Script = AdScript<LoadResult, ShowResult>;
 
     FullscreenCallbacks& FullscreenOf(Format f);
     AdViewCallbacks& ViewOf(Format f);
