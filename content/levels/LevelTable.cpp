@@ -5,7 +5,7 @@
 namespace content {
 
 const std::vector<LevelEntry>& ShippedLevels() {
-    // Rows follow the order of the levels' Parts, Tom first; each level adds its row here.
+    // Rows follow the game's level order, Tom first; each level adds its row here.
     static const std::vector<LevelEntry> levels{};
     return levels;
 }

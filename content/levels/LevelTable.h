@@ -1,6 +1,6 @@
 #pragma once
-// The level table as the editor holds it: one row per level, in the order of the levels' Parts,
-// Tom first. Each level's issue adds its entry to ShippedLevels() (LevelTable.cpp); until then the
+// The level table as the editor holds it: one row per level, in the game's level order, Tom first.
+// Each level adds its entry to ShippedLevels() (LevelTable.cpp) when it is built; until then the
 // table holds only the levels that exist.
 //
 // A level entry says how to build what the editor holds for that level: its stored template (the
