@@ -52,4 +52,31 @@ TEST_F(MediationAdEventsTest, OneEventPerCallbackUntilAPlacementIsKnownThenTwo) 
     EXPECT_EQ(adEvents, expected);
 }
 
+// A click and a display failure report like the other callbacks: one event, then one more with the
+// placement once known; neither carries an error parameter.
+TEST_F(MediationAdEventsTest, ClickAndDisplayFailureCarryThePlacementAndNoError) {
+    struct Row {
+        sdk::MediationSdk::ShowResult show;
+        std::string callback;
+    };
+    const Row rows[] = {{{.clicks = true}, "OnAdClickedEvent"}, {{.displayFails = true}, "OnAdDisplayFailedEvent"}};
+    control->InitAd();
+    for (const Row& row : rows) {
+        StepSeconds(2.5f);  // loaded (again, after a failure's 2 s wait)
+        sdks().analytics.ClearEvents();
+        sdks().mediation.QueueShows(sdk::MediationSdk::Format::Interstitial, {row.show});
+        control->ShowAd("next_level", [](bool) {});
+        StepSeconds(0.2f);
+        std::vector<std::string> events;
+        for (auto& e : sdks().analytics.Events()) {
+            const std::string placement = std::get<std::string>(e.parameters[0].value);
+            if (placement.find(row.callback) == std::string::npos) continue;
+            events.push_back(e.name + " " + placement);
+            EXPECT_EQ(e.parameters.size(), 1u) << placement;
+        }
+        EXPECT_EQ(events, (std::vector<std::string>{"INTER_AD INTER_" + row.callback,
+                                                    "INTER_AD INTER_" + row.callback + "_next_level"}));
+    }
+}
+
 }  // namespace

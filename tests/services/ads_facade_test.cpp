@@ -160,6 +160,36 @@ TEST(AdsShowInter, MediationPathRestartsCappingForTheRemoteInterval) {
     EXPECT_TRUE(w.ads->isDoneCapping());
 }
 
+// After the facade's mediation interstitial the next one loads at once when it was hidden, and
+// 2 s of real time later when it failed to display (the time scale does not stretch the wait).
+TEST(AdsShowInter, MediationPathReloadsTheInterstitialAfterItsContinuation) {
+    struct Row {
+        const char* name;
+        bool displayFails;
+        double reloadAfter;  // real seconds from the continuation to the next LoadInterstitial
+    };
+    for (const Row& row : {Row{"hidden", false, 0.0}, Row{"display failed", true, 2.0}}) {
+        AdsWorld w;
+        NativeInterOff(w);
+        if (row.displayFails) w.max.QueueShows(Max::Format::Interstitial, {{.displayFails = true}});
+        w.BootAndLoad();
+        w.AllowInter();
+        w.world.set_timeScale(0);
+        size_t loadsAtContinuation = 0;
+        double continuedAt = -1;
+        w.ads->ShowInter("next_level", [&] {
+            loadsAtContinuation = w.max.journal().CountCalls("LoadInterstitial");
+            continuedAt = w.world.unscaledTime();
+        });
+        ASSERT_TRUE(w.world.StepUntil([&] { return continuedAt >= 0; }, 5.0f, kDt)) << row.name;
+        ASSERT_TRUE(w.world.StepUntil([&] { return w.max.journal().CountCalls("LoadInterstitial") > loadsAtContinuation; },
+                                      5.0f, kDt))
+            << row.name;
+        EXPECT_NEAR(w.world.unscaledTime() - continuedAt, row.reloadAfter, kDt / 2) << row.name;
+        EXPECT_EQ(w.max.journal().CountCalls("LoadInterstitial"), loadsAtContinuation + 1) << row.name;
+    }
+}
+
 TEST(AdsShowInter, SecondNetworkPathUsesBackFillAndNoNativeInterstitial) {
     AdsWorld w;
     w.max.DefaultLoad(Max::Format::Interstitial).fill = false;
