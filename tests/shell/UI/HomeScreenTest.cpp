@@ -137,6 +137,16 @@ TEST(HomeScreen, ALockedTileUnlockedByARewardedAdvertisementIsStoredBeforeItsLev
     EXPECT_EQ(storedAtEvent->UnlockedLevel, (Strings{"L0", "L2"}));
 }
 
+TEST(HomeScreen, ALockedTileTappedTwiceAsksForOneRewardedAdvertisementAndStartsItsLevelOnce) {
+    HomeWorld w;
+    w.ShowHome();
+    w.Tap(w.Tile(2));
+    w.Tap(w.Tile(2));  // the advertisement is on screen
+    w.Step(2.0f);
+    EXPECT_EQ(w.max.journal().CountCalls("ShowRewardedAd"), 1u);
+    EXPECT_EQ(w.requested, Strings{"L2"});
+}
+
 TEST(HomeScreen, ARewardThatArrivesAfterAnotherLevelWasChosenStoresItsUnlockOnly) {
     HomeWorld w;
     w.ShowHome();

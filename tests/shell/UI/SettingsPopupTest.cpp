@@ -47,6 +47,8 @@ TEST(SettingsPopup, MusicOffMutesAtOnceIsStoredOnCloseAndAnnouncesTheCloseOnce) 
     EXPECT_FALSE(w.Stored()->IsMusicOn);
     EXPECT_TRUE(w.Stored()->IsSoundOn);
     EXPECT_EQ(*w.closed, 1);
+    // The settings button that opened it, the toggle and the close each clicked.
+    EXPECT_EQ(w.StartsOf("SFX_Click").size(), 3u);
     w.Step(0.5f);
     EXPECT_EQ(*w.closed, 1);
 

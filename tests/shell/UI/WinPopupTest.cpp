@@ -84,6 +84,7 @@ TEST_P(WinPopupButtons, AskForTheInterstitialAtNextLevelThenRaiseTheirEventOnce)
     w.max.journal().Clear();
     engine::Button& button = *(w.popup->*c.button);
     w.Tap(button);
+    EXPECT_EQ(w.StartsOf("SFX_Click").size(), 1u);  // the click comes before the advertisement
     w.Tap(button);  // while the interstitial plays: nothing more
     EXPECT_EQ(w.max.journal().CountCalls("ShowInterstitial"), 1u);
     EXPECT_EQ(*(w.*c.event), 0);  // the event waits for the advertisement to close
