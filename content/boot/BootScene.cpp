@@ -21,7 +21,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
-#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/ratio_fitter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -1,6 +1,6 @@
 #include "content/ui/UiBuild.h"
 
-#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/ratio_fitter.h"
 #include "platform/ui/canvas_group.h"
 #include "src/shell/UI/Core/AnimatedButton.h"
 

@@ -16,7 +16,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/sdk/sdk.h"
-#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/ratio_fitter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

@@ -8,7 +8,7 @@
 
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
-#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/ratio_fitter.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "src/services/Ads/NativeObject.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
-#include "platform/ui/aspect_ratio_fitter.h"
+#include "platform/ui/ratio_fitter.h"
 #include "platform/ui/scroll_rect.h"
 #include "tests/platform/ui/ui_test_support.h"
 
