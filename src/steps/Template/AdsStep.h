@@ -1,0 +1,34 @@
+#pragma once
+// AdsStep: the base of every bonus step offered for a rewarded advertisement. Its start shows the
+// level's ad panel and listens for the player's answer; IsWatchedAds() is the recorded answer that
+// later steps of the level read to choose their bonus or no-bonus branch.
+//
+// HandleWatchAdsButtonClicked(isWatch) receives the answer: true when the advertisement was watched
+// to its reward, false when the panel was closed. It is empty here; a subclass records the answer
+// (SetWatchedAds) and decides what to do.
+#include "platform/engine/object.h"
+#include "src/steps/Bases/StepController.h"
+
+namespace Pelmora {
+
+class LevelAdsPanel;
+
+class AdsStep : public StepController {
+public:
+    // ---- Set in the editor ----
+    engine::Ref<LevelAdsPanel> _adsPanel;  // the level's ad panel
+
+    void StartStep() override;
+    virtual void HandleWatchAdsButtonClicked(bool /*isWatch*/) {}
+
+    // The recorded answer to this step's offer; false until the player watched the advertisement.
+    bool IsWatchedAds() const { return _isWatchedAds; }
+
+protected:
+    void SetWatchedAds(bool isWatch) { _isWatchedAds = isWatch; }
+
+private:
+    bool _isWatchedAds = false;
+};
+
+}  // namespace Pelmora
