@@ -8,7 +8,9 @@
 // nothing, and Event skips it.
 //
 // Event<Args...>: Add allows duplicates, Remove takes out the last occurrence, Invoke walks a
-// snapshot taken when it begins (so handlers may add or remove handlers safely).
+// snapshot taken when it begins (so handlers may add or remove handlers safely). The list is shared
+// copy-on-write: a raise holds it as it was, and a change during a raise copies it first, so a raise
+// copies no handler.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -43,59 +45,64 @@ public:
     // Binds a member function to an object; equal to every other binding of the same pair.
     template <class C, class R>
     static Action Bind(C* obj, R (C::*method)(Args...)) {
-        Action a;
-        a.fn_ = [obj, method](Args... args) { (obj->*method)(std::forward<Args>(args)...); };
-        a.target_ = obj;
-        static_assert(sizeof(method) <= sizeof(a.method_));
-        std::memcpy(a.method_.data(), &method, sizeof(method));
-        if constexpr (std::is_base_of_v<Object, C>) {
-            a.token_ = static_cast<Object*>(obj)->token();
-            a.watchesObject_ = true;
-        }
-        return a;
+        return MakeBinding<C>(obj, method);
     }
-
     template <class C, class R>
     static Action Bind(C* obj, R (C::*method)(Args...) const) {
-        Action a;
-        a.fn_ = [obj, method](Args... args) { (obj->*method)(std::forward<Args>(args)...); };
-        a.target_ = obj;
-        static_assert(sizeof(method) <= sizeof(a.method_));
-        std::memcpy(a.method_.data(), &method, sizeof(method));
-        if constexpr (std::is_base_of_v<Object, C>) {
-            a.token_ = static_cast<const Object*>(obj)->token();
-            a.watchesObject_ = true;
-        }
-        return a;
+        return MakeBinding<const C>(obj, method);
     }
 
-    explicit operator bool() const { return static_cast<bool>(fn_); }
+    explicit operator bool() const { return call_ || fn_; }
     // False for a binding whose engine object is gone.
     bool IsAlive() const {
-        if (!fn_) return false;
-        if (!watchesObject_) return true;
-        auto t = token_.lock();
-        return t && *t;
+        if (!call_ && !fn_) return false;
+        return !watchesObject_ || life_.alive();
     }
     const void* target() const { return target_; }
 
     void operator()(Args... args) const {
-        if (IsAlive()) fn_(std::forward<Args>(args)...);
+        if (!IsAlive()) return;
+        if (call_) call_(target_, method_.data(), std::forward<Args>(args)...);
+        else fn_(std::forward<Args>(args)...);
     }
 
     bool operator==(const Action& o) const {
-        if (!fn_ || !o.fn_) return !fn_ && !o.fn_;
+        if (!*this || !o) return !*this && !o;
         if (closureId_ || o.closureId_) return closureId_ == o.closureId_;
         return target_ == o.target_ && method_ == o.method_;
     }
     bool operator!=(const Action& o) const { return !(*this == o); }
 
 private:
-    std::function<void(Args...)> fn_;
+    // A binding keeps its object and member function as they are and calls them through a plain
+    // function made for that pair of types: nothing is allocated and no std::function sits between.
+    using Caller = void (*)(const void* target, const unsigned char* method, Args... args);
+    template <class C, class M>
+    static void CallMember(const void* target, const unsigned char* method, Args... args) {
+        M m;
+        std::memcpy(&m, method, sizeof m);
+        (static_cast<C*>(const_cast<void*>(target))->*m)(std::forward<Args>(args)...);
+    }
+    template <class C, class M>
+    static Action MakeBinding(C* obj, M method) {
+        Action a;
+        a.call_ = &CallMember<C, M>;
+        a.target_ = obj;
+        static_assert(sizeof(method) <= sizeof(a.method_));
+        std::memcpy(a.method_.data(), &method, sizeof(method));
+        if constexpr (std::is_base_of_v<Object, std::remove_const_t<C>>) {
+            a.life_ = detail::LifeWatch(static_cast<const Object*>(obj));
+            a.watchesObject_ = true;
+        }
+        return a;
+    }
+
+    std::function<void(Args...)> fn_;  // a wrapped closure
+    Caller call_ = nullptr;            // a bound member function
     uint64_t closureId_ = 0;
     const void* target_ = nullptr;
     std::array<unsigned char, 16> method_{};
-    std::weak_ptr<bool> token_;
+    detail::LifeWatch life_;
     bool watchesObject_ = false;
 };
 
@@ -103,30 +110,40 @@ template <class... Args>
 class Event {
 public:
     void Add(Action<Args...> a) {
-        if (a) handlers_.push_back(std::move(a));
+        if (a) Mutable().push_back(std::move(a));
     }
     void Remove(const Action<Args...>& a) {
-        for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it)
-            if (*it == a) {
-                handlers_.erase(std::next(it).base());
+        if (!handlers_) return;
+        for (size_t i = handlers_->size(); i-- > 0;)
+            if ((*handlers_)[i] == a) {
+                auto& list = Mutable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
     }
     Event& operator+=(Action<Args...> a) { Add(std::move(a)); return *this; }
     Event& operator-=(const Action<Args...>& a) { Remove(a); return *this; }
-    void Clear() { handlers_.clear(); }
-    size_t Count() const { return handlers_.size(); }
-    bool Empty() const { return handlers_.empty(); }
+    void Clear() { handlers_.reset(); }
+    size_t Count() const { return handlers_ ? handlers_->size() : 0; }
+    bool Empty() const { return Count() == 0; }
 
     void Invoke(Args... args) const {
-        auto snapshot = handlers_;
-        for (auto& h : snapshot)
+        const std::shared_ptr<const List> snapshot = handlers_;
+        if (!snapshot) return;
+        for (auto& h : *snapshot)
             if (h.IsAlive()) h(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
 private:
-    std::vector<Action<Args...>> handlers_;
+    using List = std::vector<Action<Args...>>;
+    // The list to change: a fresh copy while a raise (or a copied event) still holds the current one.
+    List& Mutable() {
+        if (!handlers_) handlers_ = std::make_shared<List>();
+        else if (handlers_.use_count() > 1) handlers_ = std::make_shared<List>(*handlers_);
+        return *handlers_;
+    }
+    std::shared_ptr<List> handlers_;
 };
 
 }  // namespace engine

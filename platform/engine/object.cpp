@@ -32,21 +32,72 @@ World* WorldOf(Object* o) {
 // ---------------------------------------------------------------------------------------------
 // Object and Ref
 
-Object::Object() : id_(g_nextInstanceId++), token_(std::make_shared<bool>(true)) {}
+namespace detail {
+namespace {
+struct LifePool {
+    std::mutex mutex;
+    LifeSlot* free = nullptr;
+    std::vector<std::unique_ptr<LifeSlot[]>> blocks;
+};
+// Never destroyed: watchers in static storage may read their slot after every other static is gone.
+LifePool& Pool() {
+    static LifePool* pool = new LifePool;
+    return *pool;
+}
+constexpr size_t kSlotsPerBlock = 1024;
+}  // namespace
+
+LifeSlot* AcquireLifeSlot(Object* owner) {
+    LifePool& p = Pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    if (!p.free) {
+        p.blocks.push_back(std::make_unique<LifeSlot[]>(kSlotsPerBlock));
+        LifeSlot* block = p.blocks.back().get();
+        for (size_t i = kSlotsPerBlock; i-- > 0;) {
+            block[i].link = p.free;
+            p.free = &block[i];
+        }
+    }
+    LifeSlot* s = p.free;
+    p.free = static_cast<LifeSlot*>(s->link);
+    s->link = owner;
+    return s;
+}
+
+void ReleaseLifeSlot(LifeSlot* slot) {
+    LifePool& p = Pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    ++slot->generation;  // every watch of the old owner reads dead from here on
+    slot->link = p.free;
+    p.free = slot;
+}
+}  // namespace detail
+
+Object::Object() : id_(g_nextInstanceId++), slot_(detail::AcquireLifeSlot(this)) {}
 Object::~Object() { MarkDead(); }
 Object::Object(const Object& other)
-    : name_(other.name_), id_(g_nextInstanceId++), token_(std::make_shared<bool>(true)) {}
+    : name_(other.name_), id_(g_nextInstanceId++), slot_(detail::AcquireLifeSlot(this)) {}
 
-void RefBase::Retarget(Object* o) {
-    obj_ = o;
-    typed_ = (o && caster_) ? caster_(o) : nullptr;
-    if (o && typed_) {
-        token_ = o->token();
-    } else {
-        obj_ = nullptr;
-        typed_ = nullptr;
+void Object::MarkDead() {
+    if (slot_) {
+        detail::ReleaseLifeSlot(slot_);
+        slot_ = nullptr;
+    }
+    if (token_) {
+        *token_ = false;
         token_.reset();
     }
+}
+
+const std::shared_ptr<bool>& Object::token() const {
+    if (!token_ && slot_) token_ = std::make_shared<bool>(true);
+    return token_;
+}
+
+void RefBase::Retarget(Object* o) {
+    typed_ = (o && caster_) ? caster_(o) : nullptr;
+    watch_ = typed_ ? detail::LifeWatch(o) : detail::LifeWatch();
+    if (!watch_.alive()) typed_ = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -361,7 +412,7 @@ void Destroy(Object* o, float delaySeconds) {
     }
     detail::EngineCore::MarkDestroyPending(*o);
     double delay = delaySeconds > 0 ? delaySeconds : 0.0;
-    w->internal().pendingDestroy.push_back({o, o->token(), w->time() + delay});
+    w->internal().pendingDestroy.push_back({o, detail::LifeWatch(o), w->time() + delay});
 }
 
 void DestroyImmediate(Object* o) {

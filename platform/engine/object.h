@@ -34,6 +34,7 @@ namespace engine {
 
 class World;
 class Scene;
+class Object;
 class GameObject;
 class Component;
 class Transform;
@@ -45,12 +46,40 @@ namespace detail {
 struct EngineCore;
 }  // namespace detail
 
-// Base of GameObject and Component: a name, an instance id and the liveness token that Refs watch.
+namespace detail {
+// Liveness of engine objects, kept the way ids are kept valid by index and generation: every live
+// Object holds one slot; its destruction bumps the slot's generation and hands the slot back for
+// reuse. A watcher keeps the slot and the generation it saw, and reads alive while the two still
+// match: one load and one compare, no reference count. Slots are never freed, so a watcher may
+// outlive every object (and the world). Slots are taken and returned under a lock; reading one is
+// plain, like every other use of engine objects on the main thread.
+struct LifeSlot {
+    uint64_t generation = 1;
+    void* link = nullptr;  // the owning Object while in use, the next free slot while free
+};
+LifeSlot* AcquireLifeSlot(Object* owner);
+void ReleaseLifeSlot(LifeSlot* slot);
+
+// A plain-value watch on one object's life (empty: never alive).
+class LifeWatch {
+public:
+    LifeWatch() = default;
+    inline explicit LifeWatch(const Object* o);
+    bool alive() const { return slot_ && slot_->generation == generation_; }
+    Object* object() const { return alive() ? static_cast<Object*>(slot_->link) : nullptr; }
+
+private:
+    const LifeSlot* slot_ = nullptr;
+    uint64_t generation_ = 0;
+};
+}  // namespace detail
+
+// Base of GameObject and Component: a name, an instance id and the liveness slot that Refs watch.
 class Object {
 public:
     Object();
     virtual ~Object();
-    Object(const Object& other);             // copies the name; gets a fresh id and token
+    Object(const Object& other);             // copies the name; gets a fresh id and slot
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
@@ -58,23 +87,34 @@ public:
     uint64_t GetInstanceID() const { return id_; }
 
     // False once the object is really destroyed (after the deferred destruction took effect).
-    bool IsAlive() const { return token_ && *token_; }
+    bool IsAlive() const { return slot_ != nullptr; }
     // True between Destroy() and the end of the frame.
     bool IsDestroyPending() const { return destroyPending_; }
 
-    const std::shared_ptr<bool>& token() const { return token_; }
+    // A shared flag that turns false when the object is destroyed, for code that keeps a
+    // std::weak_ptr<bool>. It is made on first request; Ref<T> is the cheaper way to watch.
+    const std::shared_ptr<bool>& token() const;
 
 protected:
     friend class World;
     friend class GameObject;
+    friend class detail::LifeWatch;
     friend struct detail::EngineCore;
-    void MarkDead() { if (token_) *token_ = false; token_.reset(); }
+    void MarkDead();
     std::string name_;
     uint64_t id_;
-    std::shared_ptr<bool> token_;
+    detail::LifeSlot* slot_;
+    mutable std::shared_ptr<bool> token_;
     bool destroyPending_ = false;
     bool destroying_ = false;  // its destruction handlers are running
 };
+
+inline detail::LifeWatch::LifeWatch(const Object* o) {
+    if (o && o->slot_) {
+        slot_ = o->slot_;
+        generation_ = o->slot_->generation;
+    }
+}
 
 namespace detail {
 // While a template is being cloned, every Ref copied is recorded so that references into the
@@ -96,42 +136,36 @@ struct CloneRecorder {
 inline thread_local CloneRecorder* g_cloneRecorder = nullptr;
 }  // namespace detail
 
-// Type-erased part of Ref<T>.
+// Type-erased part of Ref<T>: the target's life watch, its typed address and the cast that gives
+// the typed address of another object (for instantiation's remapping).
 class RefBase {
 public:
-    Object* object() const { return IsValid() ? obj_ : nullptr; }
-    bool IsValid() const {
-        auto t = token_.lock();
-        return t && *t;
-    }
+    Object* object() const { return watch_.object(); }
+    bool IsValid() const { return watch_.alive(); }
     // Points this reference at another object (used by instantiation's remapping).
     void Retarget(Object* o);
 
 protected:
     RefBase() = default;
     RefBase(Object* o, void* typed, void* (*caster)(Object*))
-        : obj_(o), typed_(typed), caster_(caster) {
-        if (o) token_ = o->token();
-    }
-    RefBase(const RefBase& o) : obj_(o.obj_), typed_(o.typed_), caster_(o.caster_), token_(o.token_) {
-        if (detail::g_cloneRecorder && obj_) detail::g_cloneRecorder->refs.push_back(this);
+        : watch_(o), typed_(o ? typed : nullptr), caster_(caster) {}
+    RefBase(const RefBase& o) : watch_(o.watch_), typed_(o.typed_), caster_(o.caster_) {
+        if (detail::g_cloneRecorder && IsValid()) detail::g_cloneRecorder->refs.push_back(this);
     }
     RefBase& operator=(const RefBase& o) {
-        obj_ = o.obj_;
+        watch_ = o.watch_;
         typed_ = o.typed_;
         caster_ = o.caster_;
-        token_ = o.token_;
-        if (detail::g_cloneRecorder && obj_) detail::g_cloneRecorder->Note(this);
+        if (detail::g_cloneRecorder && IsValid()) detail::g_cloneRecorder->Note(this);
         return *this;
     }
     // A reference that dies while a copy is being made (a temporary) must not be retargeted later.
     ~RefBase() {
         if (detail::g_cloneRecorder) detail::g_cloneRecorder->Forget(this);
     }
-    Object* obj_ = nullptr;
+    detail::LifeWatch watch_;
     void* typed_ = nullptr;
     void* (*caster_)(Object*) = nullptr;
-    std::weak_ptr<bool> token_;
 };
 
 // Non-owning reference to a GameObject or a component. Reads as empty (false, get() == nullptr)

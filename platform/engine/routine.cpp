@@ -24,10 +24,7 @@ void StopEntry(RoutineEntry& e) {
     if (!e.running) DestroyFrames(e);
 }
 
-bool HostLive(const RoutineEntry& e) {
-    auto t = e.hostToken.lock();
-    return t && *t;
-}
+bool HostLive(const RoutineEntry& e) { return e.hostLife.alive(); }
 
 void Compact(World& w) {
     auto& rs = w.internal().routines;
@@ -177,7 +174,7 @@ RoutineHandle StartCoroutine(Component& host, Routine routine) {
     auto e = std::make_unique<detail::RoutineEntry>();
     e->id = rs.nextId++;
     e->host = &host;
-    e->hostToken = host.token();
+    e->hostLife = detail::LifeWatch(&host);
     detail::RoutineHandleT h = routine.Release();
     h.promise().world = &w;
     e->stack.push_back(h);

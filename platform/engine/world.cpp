@@ -546,15 +546,14 @@ void EngineCore::RunDeferredDestruction(World& w) {
         std::vector<World::Internal::PendingDestroy> due;
         std::vector<World::Internal::PendingDestroy> later;
         for (auto& p : in.pendingDestroy) {
-            if (p.token.expired()) continue;
+            if (!p.life.alive()) continue;
             if (p.due <= w.time_ + kTimeTolerance) due.push_back(p);
             else later.push_back(p);
         }
         in.pendingDestroy = std::move(later);
         if (due.empty()) break;
         for (auto& p : due) {
-            auto t = p.token.lock();
-            if (!t || !*t) continue;
+            if (!p.life.alive()) continue;
             DestroyImmediate(p.object);
         }
     }

@@ -28,7 +28,7 @@ namespace detail {
 struct RoutineEntry {
     uint64_t id = 0;
     Component* host = nullptr;
-    std::weak_ptr<bool> hostToken;
+    LifeWatch hostLife;
     std::vector<RoutineHandleT> stack;  // outermost first; the last one runs
     bool stopped = false;
     bool running = false;
@@ -157,7 +157,7 @@ struct World::Internal {
 
     struct PendingDestroy {
         Object* object;
-        std::weak_ptr<bool> token;
+        detail::LifeWatch life;
         double due;
     };
     std::vector<PendingDestroy> pendingDestroy;

@@ -27,10 +27,19 @@ Tween MakeValue(World& w, Object* target, std::function<V()> g, std::function<vo
 
 // Getters and setters of a transform held by reference: once it is gone they do nothing.
 struct TransformAccess {
-    Ref<Transform> ref;
-    Vector3 Position() const { return ref ? ref->position() : Vector3{}; }
-    Vector3 LocalPosition() const { return ref ? ref->localPosition() : Vector3{}; }
-    Vector3 Scale() const { return ref ? ref->localScale() : Vector3{}; }
+    const Ref<Transform>& ref;  // read where it is held: no copy of the reference per frame
+    Vector3 Position() const {
+        const Transform* t = ref.get();
+        return t ? t->position() : Vector3{};
+    }
+    Vector3 LocalPosition() const {
+        const Transform* t = ref.get();
+        return t ? t->localPosition() : Vector3{};
+    }
+    Vector3 Scale() const {
+        const Transform* t = ref.get();
+        return t ? t->localScale() : Vector3{};
+    }
 };
 
 Tween AxisMove(Transform& t, int axis, bool local, float to, float duration) {

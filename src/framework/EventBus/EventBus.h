@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/object.h"
@@ -48,12 +49,40 @@ protected:
 private:
     struct HandlerList {
         std::vector<std::shared_ptr<event_bus_detail::Handler>> handlers;
+        // Handlers removed while a raise of this type runs: kept until the raise ends, since one of
+        // them may be the handler that is running.
+        std::vector<std::shared_ptr<event_bus_detail::Handler>> retired;
         uint64_t changes = 0;  // bumped by every add and removal
         int delivering = 0;    // raises of this type in progress
+        int holders = 0;       // the table and the raises walking it
     };
-    void DropDeadHandlers(std::type_index type, HandlerList& list);
+    // Shares a list between the table and the raises that walk it, so that a walk survives its
+    // entry being dropped (or the bus destroyed) by a handler. Main thread only: the count is plain.
+    class ListHandle {
+    public:
+        ListHandle() = default;
+        explicit ListHandle(HandlerList* l) : l_(l) { if (l_) ++l_->holders; }
+        ListHandle(const ListHandle& o) : ListHandle(o.l_) {}
+        ListHandle& operator=(ListHandle o) { std::swap(l_, o.l_); return *this; }
+        ~ListHandle() { if (l_ && --l_->holders == 0) delete l_; }
+        HandlerList* get() const { return l_; }
+        HandlerList* operator->() const { return l_; }
+        explicit operator bool() const { return l_ != nullptr; }
 
-    // The exact record type -> its handlers, in the order they were added. Lists are shared so
-    // that a walk survives its entry being dropped by a handler.
-    std::map<std::type_index, std::shared_ptr<HandlerList>> _eventTable;
+    private:
+        HandlerList* l_ = nullptr;
+    };
+    using Table = std::map<std::type_index, ListHandle>;
+    void DropDeadHandlers(std::type_index type, HandlerList& list);
+    void Erase(Table::iterator it);
+    // The list of a type, or nothing when it has none.
+    HandlerList* Find(const std::type_info& type);
+
+    // The exact record type -> its handlers, in the order they were added.
+    Table _eventTable;
+    // The same lists by the address of their type's type_info, and the last one raised, so that a
+    // raise finds its list without comparing type names; both are forgotten whenever an entry goes.
+    std::unordered_map<const std::type_info*, HandlerList*> _byTypeInfo;
+    const std::type_info* _lastType = nullptr;
+    HandlerList* _lastList = nullptr;
 };

@@ -76,6 +76,25 @@ TEST(Events, InvokeWalksASnapshotSoHandlersCanChangeTheList) {
     EXPECT_EQ(late, 1);
 }
 
+TEST(Events, ARaiseKeepsItsSnapshotThroughNestedRaisesAndRemovals) {
+    Event<int> ev;
+    std::vector<std::string> order;
+    Action<int> second = [&](int v) { order.push_back("second" + std::to_string(v)); };
+    Action<int> first;
+    first = [&](int v) {
+        order.push_back("first" + std::to_string(v));
+        if (v == 0) {
+            ev -= second;  // still part of this raise, gone for the nested one
+            ev(1);
+        }
+    };
+    ev += first;
+    ev += second;
+    ev(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"first0", "first1", "second0"}));
+    EXPECT_EQ(ev.Count(), 1u);
+}
+
 TEST(Events, BindingsToDestroyedComponentsAreSkipped) {
     World world;
     auto* a = GameObject::Create(world, "A")->AddComponent<Counter>();

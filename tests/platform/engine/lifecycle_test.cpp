@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/engine/event.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "tests/platform/engine/journal.h"
@@ -247,6 +248,32 @@ TEST(Destruction, WorldTeardownRunsNoHandlersAndEmptiesEveryRef) {
     EXPECT_TRUE(j.empty());
     EXPECT_FALSE(live);
     EXPECT_FALSE(templ);
+}
+
+TEST(Destruction, ReferencesStayEmptyWhenNewObjectsTakeTheFreedPlaces) {
+    struct Counter : Component {
+        int hits = 0;
+        void Hit(int) { ++hits; }
+    };
+    World world;
+    auto* old = GameObject::Create(world, "Old")->AddComponent<Counter>();
+    Ref<GameObject> oldObject(&old->gameObject());
+    Ref<Counter> oldCounter(old);
+    Action<int> oldHandler = Action<int>::Bind(old, &Counter::Hit);
+    DestroyImmediate(&old->gameObject());
+    // Objects made after a destruction reuse what it freed; none of them may answer for the old one.
+    std::vector<Counter*> fresh;
+    for (int i = 0; i < 8; ++i) fresh.push_back(GameObject::Create(world, "New")->AddComponent<Counter>());
+    world.Step();
+    EXPECT_FALSE(oldObject);
+    EXPECT_EQ(oldCounter.get(), nullptr);
+    EXPECT_EQ(oldCounter.object(), nullptr);
+    EXPECT_FALSE(oldHandler.IsAlive());
+    oldHandler(1);
+    for (Counter* c : fresh) EXPECT_EQ(c->hits, 0);
+    Ref<Counter> now(fresh.front());
+    EXPECT_TRUE(now);
+    EXPECT_FALSE(now == oldCounter);
 }
 
 TEST(Application, PauseFocusQuitReachEveryComponent) {
