@@ -27,8 +27,13 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
+// The data folder lives in memory where the system offers it (/dev/shm), so that the figures are
+// the game's and the engine's, not the flushes to a shared disk of the few saves a run makes.
 std::string DataDir() {
-    return (std::filesystem::temp_directory_path() / ("pelmora-road-bench-" + std::to_string(::getpid()))).string();
+    std::error_code ec;
+    const std::filesystem::path shm = "/dev/shm";
+    const auto base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+    return (base / ("pelmora-road-bench-" + std::to_string(::getpid()))).string();
 }
 
 // Everything a run leaves behind outside its world.

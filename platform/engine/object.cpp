@@ -103,7 +103,8 @@ void RefBase::Retarget(Object* o) {
 // ---------------------------------------------------------------------------------------------
 // Component
 
-Component::Component(const Component& o) : Object(o), enabled_(o.enabled_), cloner_(o.cloner_) {}
+Component::Component(const Component& o)
+    : Object(o), enabled_(o.enabled_), cloner_(o.cloner_), passes_(o.passes_) {}
 Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
@@ -275,6 +276,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         s->roots_.push_back(&g);
         detail::EngineCore::SetSceneRecursive(g, s, false);
     }
+    detail::EngineCore::RefreshActivity(g);
     if (worldPositionStays) {
         set_position(wp);
         set_rotation(wr);
@@ -328,8 +330,11 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
     return found;
 }
 
-bool GameObject::activeInHierarchy() const {
-    return !isTemplate_ && IsAlive() && detail::EngineCore::ActiveChain(*this);
+void GameObject::CheckActivity() const {
+    if (activeChain_ != detail::EngineCore::ActiveChain(*this)) {
+        Debug::LogError("The activity kept for '" + name_ + "' no longer matches its parents");
+        std::abort();
+    }
 }
 
 void GameObject::SetActive(bool active) {
@@ -338,6 +343,7 @@ void GameObject::SetActive(bool active) {
     detail::DepthGuard guard(*world_);
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    detail::EngineCore::RefreshActivity(*this);
     bool now = activeInHierarchy();
     if (was == now || destroying_ || detail::EngineCore::Suppressed(*this)) return;
     if (now) detail::EngineCore::ActivateTree(*this);
@@ -365,7 +371,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
 }
 
 void GameObject::VisitTree(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {
-    if (!includeInactive && !detail::EngineCore::ActiveChain(*this)) return;
+    if (!includeInactive && !activeChain_) return;
     std::function<bool(GameObject&)> walk = [&](GameObject& g) -> bool {
         if (!visit(g)) return false;
         std::vector<Transform*> kids = g.transform_->children_;
@@ -477,6 +483,12 @@ bool EngineCore::ActiveChain(const GameObject& g) {
     return true;
 }
 
+void EngineCore::RefreshActivity(GameObject& g) {
+    const Transform* parent = g.transform_->parent_;
+    g.activeChain_ = g.activeSelf_ && (!parent || parent->gameObject_->activeChain_);
+    for (Transform* t : g.transform_->children_) RefreshActivity(*t->gameObject_);
+}
+
 void EngineCore::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
     for (Transform* t : root.transform_->children_) CollectTree(*t->gameObject_, out);
@@ -561,6 +573,7 @@ GameObject* EngineCore::NewObject(World& w, std::string name) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = g.get();
     t->cloner_ = &CloneTransform;
+    t->passes_ = PassesOf<Transform>();
     g->transform_ = t.get();
     g->components_.push_back(std::move(t));
     GameObject* raw = g.get();
@@ -574,11 +587,13 @@ void EngineCore::PlaceRoot(World& w, GameObject& g, Transform* parent) {
         g.transform_->parent_ = parent;
         parent->children_.push_back(g.transform_);
         SetSceneRecursive(g, parent->gameObject_->scene_, parent->gameObject_->isTemplate_);
+        RefreshActivity(g);
         return;
     }
     Scene* s = in.building ? in.building : EnsureActiveScene(w);
     s->roots_.push_back(&g);
     SetSceneRecursive(g, s, false);
+    RefreshActivity(g);
 }
 
 bool EngineCore::Suppressed(const GameObject& g) {
@@ -601,7 +616,11 @@ void EngineCore::FlushGraveyard(World& w) {
     in.callDepth = 0;
 }
 
-void EngineCore::OrderChanged(World& w) { w.internal().orderDirty = true; }
+void EngineCore::OrderChanged(World& w) {
+    auto& in = w.internal();
+    in.orderDirty = true;
+    ++in.orderVersion;
+}
 
 void EngineCore::NotifyDestroyed(World& w, Object& o) {
     for (size_t i = 0; i < w.systemOrder_.size(); ++i) {
@@ -760,6 +779,7 @@ Component* EngineCore::InstantiateImpl(const GameObject& original, Transform* pa
         g->tag_ = src.tag_;
         g->layer_ = src.layer_;
         g->activeSelf_ = src.activeSelf_;
+        g->activeChain_ = src.activeSelf_;  // a root until its parent takes it
         GameObject* raw = g.get();
         w.internal().owned.emplace(raw, std::move(g));
         map[&src] = raw;
@@ -791,6 +811,7 @@ Component* EngineCore::InstantiateImpl(const GameObject& original, Transform* pa
             GameObject* k = clone(*child->gameObject_);
             k->transform_->parent_ = raw->transform_;
             raw->transform_->children_.push_back(k->transform_);
+            RefreshActivity(*k);
         }
         return raw;
     };

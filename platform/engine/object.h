@@ -20,6 +20,7 @@
 // A handler that throws is caught and logged as one error line
 //   Exception in <TypeFullName>.<Handler> on '<object name>': <what>
 // and the frame goes on.
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -206,6 +207,12 @@ private:
     static void* Cast(Object* o) { return o ? static_cast<void*>(dynamic_cast<T*>(o)) : nullptr; }
 };
 
+namespace detail {
+// The per-frame passes a component takes part in: those whose handler its type overrides.
+enum PassBits : uint8_t { kUpdatePass = 1, kLateUpdatePass = 2, kFixedUpdatePass = 4, kAllPasses = 7 };
+template <class T> constexpr uint8_t PassesOf();
+}  // namespace detail
+
 // Base of every component. Every component has an enabled flag, separate from its object's
 // active flag.
 class Component : public Object {
@@ -267,7 +274,22 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     Cloner cloner_ = nullptr;
+    // The per-frame passes that visit it (every pass unless its type is known, see PassesOf).
+    uint8_t passes_ = detail::kAllPasses;
 };
+
+namespace detail {
+// Whether T leaves a per-frame handler as Component has it. A type that declares the handler
+// itself (or through a base between it and Component) overrides it; so, to be safe, does a type on
+// which the name does not resolve to one plain member function (an overload, a private override).
+template <class T> concept KeepsUpdate = requires { { &T::Update } -> std::same_as<void (Component::*)()>; };
+template <class T> concept KeepsLateUpdate = requires { { &T::LateUpdate } -> std::same_as<void (Component::*)()>; };
+template <class T> concept KeepsFixedUpdate = requires { { &T::FixedUpdate } -> std::same_as<void (Component::*)()>; };
+template <class T> constexpr uint8_t PassesOf() {
+    return static_cast<uint8_t>((KeepsUpdate<T> ? 0 : kUpdatePass) | (KeepsLateUpdate<T> ? 0 : kLateUpdatePass) |
+                                (KeepsFixedUpdate<T> ? 0 : kFixedUpdatePass));
+}
+}  // namespace detail
 
 // Position, rotation and scale in a hierarchy. Every GameObject has exactly one, first in its list.
 // Adding a component derived from Transform (a RectTransform, say) replaces the object's Transform:
@@ -353,7 +375,13 @@ public:
     void set_layer(int l) { layer_ = l; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Its own flag and every parent's; kept up to date by the engine, so asking costs nothing.
+    bool activeInHierarchy() const {
+#ifndef NDEBUG
+        if (IsAlive()) CheckActivity();
+#endif
+        return !isTemplate_ && IsAlive() && activeChain_;
+    }
     void SetActive(bool active);
 
     // Adds a component; Awake and OnEnable run at once when the object is active in the hierarchy.
@@ -362,9 +390,12 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->passes_ = detail::PassesOf<T>();
         if constexpr (std::is_copy_constructible_v<T>) {
             raw->cloner_ = [](const Component& src) -> std::unique_ptr<Component> {
-                return std::make_unique<T>(static_cast<const T&>(src));
+                auto copy = std::make_unique<T>(static_cast<const T&>(src));
+                copy->passes_ = detail::PassesOf<T>();
+                return copy;
             };
         }
         AttachComponent(std::move(c));
@@ -422,6 +453,8 @@ private:
     Scene* scene_ = nullptr;
     bool isTemplate_ = false;
     bool activeSelf_ = true;
+    bool activeChain_ = true;  // activeSelf_ here and on every parent
+    void CheckActivity() const;  // debug builds: the kept flag matches a walk up the parents
     std::string tag_ = "Untagged";
     int layer_ = 0;
     Transform* transform_ = nullptr;

@@ -27,17 +27,15 @@ void AsyncOperation::OnCompleted(std::function<void()> cb) {
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const { return roots_; }
 
-std::shared_ptr<std::vector<Component*>> World::Internal::Order() {
+std::shared_ptr<detail::PassLists> World::Internal::Order() {
     if (!orderDirty && order) return order;
-    auto v = std::make_shared<std::vector<Component*>>();
-    v->reserve(order ? order->size() : 64);
-    std::function<void(GameObject&)> walk = [&](GameObject& g) {
-        for (auto& c : g.components()) v->push_back(c.get());
-        for (Transform* t : g.transform().children()) walk(t->gameObject());
-    };
-    for (Scene* s : loaded)
-        for (GameObject* r : s->GetRootGameObjects()) walk(*r);
-    order = std::move(v);
+    auto lists = std::make_shared<detail::PassLists>();
+    if (order) {
+        lists->all.reserve(order->all.size());
+        lists->update.reserve(order->update.size());
+    }
+    detail::EngineCore::BuildPassLists(world, *lists);
+    order = std::move(lists);
     orderDirty = false;
     return order;
 }
@@ -134,14 +132,14 @@ void World::Step(float dt) {
         inFixedStep_ = true;
         float saved = deltaTime_;
         deltaTime_ = fixedDeltaTime;
-        detail::EngineCore::RunPass(*this, &Component::FixedUpdate, "FixedUpdate");
+        detail::EngineCore::RunPass(*this, &Component::FixedUpdate, "FixedUpdate", &detail::PassLists::fixedUpdate);
         detail::EngineCore::RunSystems(*this, FramePhase::FixedStep);
         deltaTime_ = saved;
         inFixedStep_ = false;
     }
 
     in.phase = P::Update;
-    detail::EngineCore::RunPass(*this, &Component::Update, "Update");
+    detail::EngineCore::RunPass(*this, &Component::Update, "Update", &detail::PassLists::update);
 
     in.phase = P::Routines;
     detail::RunRoutinePass(*this, false);
@@ -159,7 +157,7 @@ void World::Step(float dt) {
     detail::EngineCore::RunSystems(*this, FramePhase::Triggers);
 
     in.phase = P::LateUpdate;
-    detail::EngineCore::RunPass(*this, &Component::LateUpdate, "LateUpdate");
+    detail::EngineCore::RunPass(*this, &Component::LateUpdate, "LateUpdate", &detail::PassLists::lateUpdate);
 
     in.phase = P::EndOfFrame;
     detail::RunRoutinePass(*this, true);
@@ -265,6 +263,7 @@ void World::DontDestroyOnLoad(GameObject& go) {
     detail::EngineCore::Detach(go);
     in.ddol->roots_.push_back(&go);
     detail::EngineCore::SetSceneRecursive(go, in.ddol, false);
+    detail::EngineCore::RefreshActivity(go);
     detail::EngineCore::OrderChanged(*this);
 }
 
@@ -335,7 +334,7 @@ template <class F>
 void ToEveryComponent(World& w, const char* handler, F&& f) {
     detail::DepthGuard guard(w);
     auto order = w.internal().Order();
-    for (Component* c : *order) {
+    for (Component* c : order->all) {
         if (!c->IsAlive()) continue;
         detail::EngineCore::Call(w, *c, handler, [&] { f(*c); });
     }
@@ -506,23 +505,49 @@ void EngineCore::RunAssetRequests(World& w) {
     }
 }
 
+namespace {
+void CollectPasses(GameObject& g, PassLists& out) {
+    for (auto& owned : g.components()) {
+        Component* c = owned.get();
+        out.all.push_back(c);
+        if (!c->started()) out.start.push_back(c);
+    }
+    for (Transform* t : g.transform().children()) CollectPasses(t->gameObject(), out);
+}
+}  // namespace
+
+void EngineCore::BuildPassLists(World& w, PassLists& out) {
+    for (Scene* s : w.internal().loaded)
+        for (GameObject* r : s->roots_) CollectPasses(*r, out);
+    for (Component* c : out.all) {
+        if (c->passes_ & kUpdatePass) out.update.push_back(c);
+        if (c->passes_ & kLateUpdatePass) out.lateUpdate.push_back(c);
+        if (c->passes_ & kFixedUpdatePass) out.fixedUpdate.push_back(c);
+    }
+}
+
 void EngineCore::RunStartPass(World& w) {
     auto order = w.internal().Order();
-    for (Component* c : *order) {
+    std::vector<Component*>& pending = order->start;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i];
         if (c->started_ || !c->awakened_ || !c->enabled_ || c->destroying_ || !c->IsAlive()) continue;
         if (!c->gameObject_->activeInHierarchy()) continue;
         c->started_ = true;
         Call(w, *c, "Start", [&] { c->Start(); });
     }
+    // Started ones never start again; the rest wait for their object or for being enabled.
+    std::erase_if(pending, [](const Component* c) { return c->started_ || !c->IsAlive(); });
 }
 
-void EngineCore::RunPass(World& w, void (Component::*fn)(), const char* handler) {
+void EngineCore::RunPass(World& w, void (Component::*fn)(), const char* handler,
+                         std::vector<Component*> PassLists::*list) {
     auto order = w.internal().Order();
-    // Every component in the order is live and outside templates unless it is being destroyed
-    // (destroyed ones are marked so before they die), so the activity chain is all to check.
-    for (Component* c : *order) {
+    // Every component in the lists is live and outside templates unless it is being destroyed
+    // (destroyed ones are marked so before they die), so the kept activity is all to check.
+    for (Component* c : (*order).*list) {
         if (!c->started_ || !c->enabled_ || c->destroying_) continue;
-        if (!ActiveChain(*c->gameObject_) || c->gameObject_->destroying_) continue;
+        if (!c->gameObject_->activeChain_ || c->gameObject_->destroying_) continue;
         Call(w, *c, handler, [&] { (c->*fn)(); });
     }
 }

@@ -62,6 +62,15 @@ struct InputState {
     void Apply();
 };
 
+// The live components of the loaded scenes in hierarchy order, and the lists each pass walks,
+// rebuilt after any change to the hierarchy. A pass holds the lists it walks, so objects made
+// during the pass join the next one.
+struct PassLists {
+    std::vector<Component*> all;
+    std::vector<Component*> start;  // not started when built; the start pass drops those it started
+    std::vector<Component*> update, lateUpdate, fixedUpdate;  // those whose type overrides the handler
+};
+
 // Private operations on objects; a friend of every engine type.
 struct EngineCore {
     // Handler calls with the engine's exception report.
@@ -69,7 +78,10 @@ struct EngineCore {
     static void Call(World& w, Component& c, const char* handler, F&& f);
     static void ReportException(Component& c, const char* handler, std::exception_ptr e);
 
-    static bool ActiveChain(const GameObject& g);
+    static bool ActiveChain(const GameObject& g);  // walks the parents (the kept flag is activeChain_)
+    // Recomputes the kept activity of g and its subtree from g's parent; called wherever an
+    // object's own flag or its place in the hierarchy changes.
+    static void RefreshActivity(GameObject& g);
     static bool IsDestroying(const Object& o) { return o.destroying_; }
     static void MarkDestroyPending(Object& o) { o.destroyPending_ = true; }
     static void ActivateTree(GameObject& root);    // Awake, then OnEnable, of every live component
@@ -99,7 +111,8 @@ struct EngineCore {
     static void RunSceneOps(World& w);
     static void RunAssetRequests(World& w);
     static void RunStartPass(World& w);
-    static void RunPass(World& w, void (Component::*fn)(), const char* handler);
+    static void BuildPassLists(World& w, PassLists& out);
+    static void RunPass(World& w, void (Component::*fn)(), const char* handler, std::vector<Component*> PassLists::*list);
     static void RunSystems(World& w, FramePhase phase);
     static void RunDeferredDestruction(World& w);
     static void DrainPosted(World& w);
@@ -166,8 +179,9 @@ struct World::Internal {
     int callDepth = 0;  // handlers and passes running; the graveyard is freed at depth 0
 
     bool orderDirty = true;
-    std::shared_ptr<std::vector<Component*>> order;  // live components in hierarchy order
-    std::shared_ptr<std::vector<Component*>> Order();
+    uint64_t orderVersion = 0;  // bumped by every change to the hierarchy
+    std::shared_ptr<detail::PassLists> order;
+    std::shared_ptr<detail::PassLists> Order();
 
     double fixedAccumulator = 0;
 

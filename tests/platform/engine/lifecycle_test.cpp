@@ -128,6 +128,74 @@ TEST(Lifecycle, FixedUpdateFollowsGameTimeInStepsOfTwentyMilliseconds) {
     EXPECT_EQ(Only(j, {"Update"}).size(), 30u);
 }
 
+// Per-frame passes visit the components whose type overrides the handler, wherever in its bases
+// the override is; the others still start. Copies made by instantiation keep what they take part in.
+namespace passes {
+struct Ticking : Component {
+    std::vector<std::string>* out = nullptr;
+    void Update() override { out->push_back(gameObject().name() + ".Update"); }
+    void FixedUpdate() override { out->push_back(gameObject().name() + ".FixedUpdate"); }
+};
+struct Inherits : Ticking {};                         // the override sits in its base
+struct Overloads : Component {                        // the name names more than one function
+    std::vector<std::string>* out = nullptr;
+    void LateUpdate() override { out->push_back(gameObject().name() + ".LateUpdate"); }
+    void LateUpdate(int) {}
+};
+struct Quiet : Component {};
+}  // namespace passes
+
+TEST(Lifecycle, PassesReachEveryOverrideOfTheirHandlerAndEveryComponentStillStarts) {
+    World world;
+    std::vector<std::string> out;
+    auto* a = GameObject::Create(world, "A");
+    a->AddComponent<passes::Inherits>()->out = &out;
+    auto* b = GameObject::Create(world, "B");
+    b->AddComponent<passes::Overloads>()->out = &out;
+    auto* quiet = b->AddComponent<passes::Quiet>();
+    GameObject* copy = Instantiate(*a);
+    copy->set_name("Copy");
+    world.Step(0.02f);
+    EXPECT_EQ(out, (std::vector<std::string>{"A.FixedUpdate", "Copy.FixedUpdate", "A.Update", "Copy.Update",
+                                             "B.LateUpdate"}));
+    EXPECT_TRUE(quiet->started());
+}
+
+// The activity an object keeps follows every change of its own flag and of its place in the tree.
+TEST(Lifecycle, ActivityInTheHierarchyFollowsFlagsParentsAndCopies) {
+    World world;
+    auto* top = GameObject::Create(world, "Top");
+    auto* mid = GameObject::Create(world, "Mid", &top->transform());
+    auto* leaf = GameObject::Create(world, "Leaf", &mid->transform());
+    auto* other = GameObject::Create(world, "Other");
+    auto activity = [&] {
+        return std::vector<bool>{top->activeInHierarchy(), mid->activeInHierarchy(), leaf->activeInHierarchy()};
+    };
+    top->SetActive(false);
+    EXPECT_EQ(activity(), (std::vector<bool>{false, false, false}));
+    mid->transform().SetParent(&other->transform());  // out from under the inactive top
+    EXPECT_EQ(activity(), (std::vector<bool>{false, true, true}));
+    other->SetActive(false);
+    EXPECT_EQ(activity(), (std::vector<bool>{false, false, false}));
+    mid->transform().SetParent(nullptr);
+    EXPECT_EQ(activity(), (std::vector<bool>{false, true, true}));
+    mid->SetActive(false);
+    leaf->transform().SetParent(&top->transform());
+    top->SetActive(true);
+    EXPECT_EQ(activity(), (std::vector<bool>{true, false, true}));
+
+    // A copy of a tree with an inactive middle: the copy below it is inactive too, until it wakes.
+    leaf->transform().SetParent(&mid->transform());
+    GameObject* copy = Instantiate(*mid, &top->transform());
+    Transform* copiedLeaf = copy->transform().Find("Leaf");
+    ASSERT_NE(copiedLeaf, nullptr);
+    EXPECT_FALSE(copiedLeaf->gameObject().activeInHierarchy());
+    copy->SetActive(true);
+    EXPECT_TRUE(copiedLeaf->gameObject().activeInHierarchy());
+    world.DontDestroyOnLoad(*other);  // moved to the persistent scene, still switched off
+    EXPECT_FALSE(other->activeInHierarchy());
+}
+
 // ---- destruction ----
 
 TEST(Destruction, DestroyTakesEffectAtTheEndOfTheFrameAndRefsThenReadEmpty) {
