@@ -19,7 +19,9 @@ namespace {
 std::atomic<uint64_t> g_nextInstanceId{1};
 
 std::unique_ptr<Component> CloneTransform(const Component& src) {
-    return std::make_unique<Transform>(static_cast<const Transform&>(src));
+    auto copy = std::make_unique<Transform>(static_cast<const Transform&>(src));
+    detail::EngineCore::MarkExactType<Transform>(*copy);
+    return copy;
 }
 
 World* WorldOf(Object* o) {
@@ -73,6 +75,11 @@ void ReleaseLifeSlot(LifeSlot* slot) {
 }
 }  // namespace detail
 
+uint32_t detail::NextCastTarget() {
+    static std::atomic<uint32_t> next{0};
+    return next++;
+}
+
 Object::Object() : id_(g_nextInstanceId++), slot_(detail::AcquireLifeSlot(this)) {}
 Object::~Object() { MarkDead(); }
 Object::Object(const Object& other)
@@ -103,8 +110,9 @@ void RefBase::Retarget(Object* o) {
 // ---------------------------------------------------------------------------------------------
 // Component
 
-Component::Component(const Component& o)
-    : Object(o), enabled_(o.enabled_), cloner_(o.cloner_), passes_(o.passes_) {}
+// The passes and the exact type are not copied: a copy may be of another type than its source (a
+// base made from a derived object); whoever makes the copy sets them.
+Component::Component(const Component& o) : Object(o), enabled_(o.enabled_), cloner_(o.cloner_) {}
 Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
@@ -372,17 +380,19 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
 
 void GameObject::VisitTree(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {
     if (!includeInactive && !activeChain_) return;
-    std::function<bool(GameObject&)> walk = [&](GameObject& g) -> bool {
-        if (!visit(g)) return false;
-        std::vector<Transform*> kids = g.transform_->children_;
-        for (Transform* t : kids) {
-            GameObject& k = t->gameObject();
-            if (!includeInactive && !k.activeSelf_) continue;
-            if (!walk(k)) return false;
-        }
-        return true;
-    };
-    walk(const_cast<GameObject&>(*this));
+    // Depth-first with one stack for the whole walk. An object's children are taken right after it
+    // is visited (so the visitor may change them), and each child's own flag is read when its turn
+    // comes, as a recursive walk over a copy of every child list would.
+    std::vector<Transform*> pending;
+    pending.push_back(transform_);
+    while (!pending.empty()) {
+        GameObject& g = *pending.back()->gameObject_;
+        pending.pop_back();
+        if (&g != this && !includeInactive && !g.activeSelf_) continue;
+        if (!visit(g)) return;
+        const auto& kids = g.transform_->children_;
+        pending.insert(pending.end(), kids.rbegin(), kids.rend());
+    }
 }
 
 namespace {
@@ -573,7 +583,7 @@ GameObject* EngineCore::NewObject(World& w, std::string name) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = g.get();
     t->cloner_ = &CloneTransform;
-    t->passes_ = PassesOf<Transform>();
+    MarkExactType<Transform>(*t);
     g->transform_ = t.get();
     g->components_.push_back(std::move(t));
     GameObject* raw = g.get();

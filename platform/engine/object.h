@@ -21,6 +21,7 @@
 //   Exception in <TypeFullName>.<Handler> on '<object name>': <what>
 // and the frame goes on.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -211,6 +212,28 @@ namespace detail {
 // The per-frame passes a component takes part in: those whose handler its type overrides.
 enum PassBits : uint8_t { kUpdatePass = 1, kLateUpdatePass = 2, kFixedUpdatePass = 4, kAllPasses = 7 };
 template <class T> constexpr uint8_t PassesOf();
+
+// What the engine keeps of one exact component type: the answer of every cast asked of it, by the
+// number of the type cast to, as the offset from the Component to that type's part (or none).
+// The first question walks the type with dynamic_cast; later ones are an indexed load. A type's
+// offsets are the same in every object of that exact type, which is what makes them worth keeping.
+// Like the rest of the engine, this is used on the main thread.
+struct ComponentType {
+    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN + 1;
+    std::vector<std::ptrdiff_t> casts;
+};
+template <class T> ComponentType* ComponentTypeOf() {
+    static ComponentType type;
+    return &type;
+}
+uint32_t NextCastTarget();
+template <class T> uint32_t CastTarget() {
+    static const uint32_t number = NextCastTarget();
+    return number;
+}
+// The component as a T (a base, the type itself or an interface it implements), or nothing.
+template <class T> T* ComponentCast(Component* c);
 }  // namespace detail
 
 // Base of every component. Every component has an enabled flag, separate from its object's
@@ -276,6 +299,9 @@ private:
     Cloner cloner_ = nullptr;
     // The per-frame passes that visit it (every pass unless its type is known, see PassesOf).
     uint8_t passes_ = detail::kAllPasses;
+    // Its exact type, set where the engine makes it (nothing: casts fall back to dynamic_cast).
+    detail::ComponentType* type_ = nullptr;
+    template <class T> friend T* detail::ComponentCast(Component* c);
 };
 
 namespace detail {
@@ -288,6 +314,32 @@ template <class T> concept KeepsFixedUpdate = requires { { &T::FixedUpdate } -> 
 template <class T> constexpr uint8_t PassesOf() {
     return static_cast<uint8_t>((KeepsUpdate<T> ? 0 : kUpdatePass) | (KeepsLateUpdate<T> ? 0 : kLateUpdatePass) |
                                 (KeepsFixedUpdate<T> ? 0 : kFixedUpdatePass));
+}
+
+template <class T> T* ComponentCast(Component* c) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        ComponentType* type = c->type_;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (type == ComponentTypeOf<std::remove_cv_t<T>>()) return static_cast<T*>(c);
+        }
+        if (!type) return dynamic_cast<T*>(c);
+        const uint32_t target = CastTarget<std::remove_cv_t<T>>();
+        if (target >= type->casts.size()) type->casts.resize(target + 1, ComponentType::kUnknown);
+        std::ptrdiff_t known = type->casts[target];
+        if (known == ComponentType::kUnknown) {
+            T* t = dynamic_cast<T*>(c);
+            known = t ? static_cast<const char*>(static_cast<const void*>(t)) -
+                            static_cast<const char*>(static_cast<const void*>(c))
+                      : ComponentType::kNone;
+            type->casts[target] = known;
+            return t;
+        }
+        if (known == ComponentType::kNone) return nullptr;
+        return static_cast<T*>(static_cast<void*>(reinterpret_cast<char*>(c) + known));
+    }
 }
 }  // namespace detail
 
@@ -391,10 +443,12 @@ public:
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         raw->passes_ = detail::PassesOf<T>();
+        raw->type_ = detail::ComponentTypeOf<T>();
         if constexpr (std::is_copy_constructible_v<T>) {
             raw->cloner_ = [](const Component& src) -> std::unique_ptr<Component> {
                 auto copy = std::make_unique<T>(static_cast<const T&>(src));
                 copy->passes_ = detail::PassesOf<T>();
+                copy->type_ = detail::ComponentTypeOf<T>();
                 return copy;
             };
         }
@@ -403,13 +457,13 @@ public:
     }
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth-first, self first; inactive objects are skipped unless includeInactive.

@@ -82,6 +82,12 @@ struct EngineCore {
     // Recomputes the kept activity of g and its subtree from g's parent; called wherever an
     // object's own flag or its place in the hierarchy changes.
     static void RefreshActivity(GameObject& g);
+    // Tells the engine that c is exactly a T (for components it makes itself).
+    template <class T>
+    static void MarkExactType(Component& c) {
+        c.passes_ = PassesOf<T>();
+        c.type_ = ComponentTypeOf<T>();
+    }
     static bool IsDestroying(const Object& o) { return o.destroying_; }
     static void MarkDestroyPending(Object& o) { o.destroyPending_ = true; }
     static void ActivateTree(GameObject& root);    // Awake, then OnEnable, of every live component

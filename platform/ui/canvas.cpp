@@ -8,17 +8,15 @@
 
 namespace engine {
 
+Canvas* Canvas::Nearest(const Transform* t) {
+    for (; t; t = t->parent())
+        for (auto& c : t->gameObject().components())
+            if (auto* canvas = detail::ComponentCast<Canvas>(c.get()); canvas && canvas->enabled()) return canvas;
+    return nullptr;
+}
+
 namespace {
-Canvas* EnabledCanvasOn(const GameObject& g) {
-    for (Canvas* c : g.GetComponents<Canvas>())
-        if (c->enabled()) return c;
-    return nullptr;
-}
-Canvas* ParentCanvas(const Canvas& c) {
-    for (Transform* t = c.transform().parent(); t; t = t->parent())
-        if (Canvas* p = EnabledCanvasOn(t->gameObject())) return p;
-    return nullptr;
-}
+Canvas* ParentCanvas(const Canvas& c) { return Canvas::Nearest(c.transform().parent()); }
 }  // namespace
 
 bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }

@@ -55,6 +55,8 @@ public:
 
     // Places every root canvas of the current world.
     static void ForceUpdateCanvases();
+    // The first enabled canvas on t's object or on one of its parents (what a UI element draws in).
+    static Canvas* Nearest(const Transform* t);
 
     void Awake() override;
     void OnEnable() override;

@@ -21,9 +21,9 @@ bool CanvasGroup::GroupsAllowRaycasts(const GameObject& go) {
     for (Transform* t = &go.transform(); t; t = t->parent()) {
         bool continueUp = true;
         for (auto& c : t->gameObject().components()) {
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled() && canvas->overrideSorting)
+            if (auto* canvas = detail::ComponentCast<Canvas>(c.get()); canvas && canvas->enabled() && canvas->overrideSorting)
                 continueUp = false;
-            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            auto* g = detail::ComponentCast<CanvasGroup>(c.get());
             if (!g || !g->enabled()) continue;
             if (!ignoreParents && g->ignoreParentGroups) {
                 ignoreParents = true;

@@ -83,7 +83,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         int overlay = DrawsAsOverlay(*root) ? 1 : 0;
         root->gameObject().VisitTree(false, [&](GameObject& g) {
             for (auto& comp : g.components()) {
-                auto* gr = dynamic_cast<Graphic*>(comp.get());
+                auto* gr = detail::ComponentCast<Graphic>(comp.get());
                 if (!gr) continue;
                 int drawIndex = index++;
                 if (!gr->enabled() || !gr->raycastTarget) continue;

@@ -142,7 +142,7 @@ template <class H>
 GameObject* ExecuteEvents::GetEventHandler(GameObject* go) {
     for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent()) {
         for (auto& c : t->gameObject().components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return &t->gameObject();
+            if (detail::ComponentCast<H>(c.get()) && c->isActiveAndEnabled()) return &t->gameObject();
     }
     return nullptr;
 }
@@ -152,10 +152,10 @@ bool ExecuteEvents::Execute(GameObject* go, F&& fn) {
     if (!go) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components())
-        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) targets.emplace_back(c.get());
+        if (detail::ComponentCast<H>(c.get()) && c->isActiveAndEnabled()) targets.emplace_back(c.get());
     for (auto& r : targets)
         if (Component* c = r.get())
-            if (c->isActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
+            if (c->isActiveAndEnabled()) fn(*detail::ComponentCast<H>(c));
     return !targets.empty();
 }
 

@@ -33,12 +33,7 @@ void Graphic::set_material(std::shared_ptr<Material> m) {
     SetAllDirty();
 }
 
-Canvas* Graphic::canvas() const {
-    for (Transform* t = &transform(); t; t = t->parent())
-        for (Canvas* c : t->gameObject().GetComponents<Canvas>())
-            if (c->enabled()) return c;
-    return nullptr;
-}
+Canvas* Graphic::canvas() const { return Canvas::Nearest(&transform()); }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
     RectTransform* rt = rectTransform();

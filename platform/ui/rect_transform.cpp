@@ -137,12 +137,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return c;
 }
 
-Canvas* RectTransform::canvas() const {
-    for (Transform* t = &transform(); t; t = t->parent())
-        for (Canvas* c : t->gameObject().GetComponents<Canvas>())
-            if (c->enabled()) return c;
-    return nullptr;
-}
+Canvas* RectTransform::canvas() const { return Canvas::Nearest(&transform()); }
 
 std::optional<Rect> RectTransform::GetScreenRect() const {
     Canvas* c = canvas();
