@@ -267,6 +267,23 @@ void World::DontDestroyOnLoad(GameObject& go) {
     detail::EngineCore::OrderChanged(*this);
 }
 
+uint64_t World::hierarchyVersion() const { return internal_->orderVersion; }
+
+const std::vector<Component*>& World::ComponentsOfType(uint32_t key, bool (*isA)(Component*)) const {
+    auto& in = *internal_;
+    if (key >= in.byType.size()) in.byType.resize(key + 1);
+    auto& list = in.byType[key];
+    if (!list.built || list.version != in.orderVersion) {
+        auto order = in.Order();
+        list.components.clear();
+        for (Component* c : order->all)
+            if (isA(c)) list.components.push_back(c);
+        list.version = in.orderVersion;
+        list.built = true;
+    }
+    return list.components;
+}
+
 void World::VisitObjects(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {
     bool stop = false;
     std::vector<Scene*> scenes = internal_->loaded;

@@ -191,26 +191,26 @@ public:
     std::vector<Scene*> loadedScenes() const;
     // Marks a root object to survive single scene loads (moves it to the persistent scene).
     void DontDestroyOnLoad(GameObject& go);
+    // Changes whenever an object or a component is made or destroyed, an object moves in the
+    // hierarchy, or a scene loads or unloads: what is derived from the hierarchy alone can be kept
+    // while it stays the same.
+    uint64_t hierarchyVersion() const;
     // Walks every loaded scene's objects depth-first in hierarchy order.
     void VisitObjects(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
     // First component of type T on an active object with the component enabled, across loaded
-    // scenes (includeInactive also finds inactive ones).
+    // scenes in hierarchy order (includeInactive also finds inactive ones). The components of each
+    // type asked for are kept until the hierarchy changes, so asking every frame scans nothing.
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
-        T* found = nullptr;
-        VisitObjects(includeInactive, [&](GameObject& g) {
-            for (T* c : g.GetComponents<T>())
-                if (includeInactive || c->enabled()) { found = c; return false; }
-            return true;
-        });
-        return found;
+        for (Component* c : ComponentsOfType(detail::CastTarget<T>(), &IsA<T>))
+            if (includeInactive || (c->enabled() && c->gameObject().activeInHierarchy()))
+                return detail::ComponentCast<T>(c);
+        return nullptr;
     }
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        VisitObjects(includeInactive, [&](GameObject& g) {
-            for (T* c : g.GetComponents<T>())
-                if (includeInactive || c->enabled()) out.push_back(c);
-            return true;
-        });
+        for (Component* c : ComponentsOfType(detail::CastTarget<T>(), &IsA<T>))
+            if (includeInactive || (c->enabled() && c->gameObject().activeInHierarchy()))
+                out.push_back(detail::ComponentCast<T>(c));
         return out;
     }
 
@@ -269,6 +269,10 @@ private:
     friend class Component;
     friend class Transform;
     friend struct detail::EngineCore;
+    // The components of the loaded scenes for which isA holds, in hierarchy order, kept under
+    // key (the cast number of the type) until the hierarchy next changes.
+    const std::vector<Component*>& ComponentsOfType(uint32_t key, bool (*isA)(Component*)) const;
+    template <class T> static bool IsA(Component* c) { return detail::ComponentCast<T>(c) != nullptr; }
     WorldSettings settings_;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0;
     double time_ = 0, unscaledTime_ = 0;

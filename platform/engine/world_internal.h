@@ -188,6 +188,13 @@ struct World::Internal {
     uint64_t orderVersion = 0;  // bumped by every change to the hierarchy
     std::shared_ptr<detail::PassLists> order;
     std::shared_ptr<detail::PassLists> Order();
+    // FindObject(s)OfType's answers by cast number, each valid for one orderVersion.
+    struct TypeList {
+        uint64_t version = 0;
+        bool built = false;
+        std::vector<Component*> components;
+    };
+    std::vector<TypeList> byType;
 
     double fixedAccumulator = 0;
 

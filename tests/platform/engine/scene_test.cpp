@@ -144,3 +144,30 @@ TEST(Scenes, FindSkipsInactiveObjectsAndFindObjectOfTypeSkipsDisabledComponents)
     EXPECT_EQ(GameObject::Find("A"), nullptr);
     EXPECT_EQ(world.FindObjectsOfType<Probe>(true).size(), 1u);
 }
+
+// Finds are answered from what was found before until the hierarchy changes: every change shows.
+TEST(Scenes, FindObjectsOfTypeFollowsTheHierarchyBetweenQuestions) {
+    World world;
+    world.RegisterScene("Extra", [](World& w, Scene&) { GameObject::Create(w, "InExtra")->AddComponent<Probe>(); });
+    auto* a = GameObject::Create(world, "A");
+    auto* first = a->AddComponent<Probe>();
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (Probe* p : world.FindObjectsOfType<Probe>()) out.push_back(p->gameObject().name());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
+    auto* b = GameObject::Create(world, "B");
+    b->AddComponent<Probe>();
+    GameObject::Create(world, "C", &a->transform())->AddComponent<Probe>();  // a child comes before B
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "C", "B"}));
+    world.LoadScene("Extra", LoadSceneMode::Additive);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "C", "B", "InExtra"}));
+    DestroyImmediate(first);
+    b->SetActive(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"C", "InExtra"}));
+    EXPECT_EQ(world.FindObjectOfType<Probe>()->gameObject().name(), "C");
+    b->SetActive(true);
+    b->transform().SetAsFirstSibling();
+    EXPECT_EQ(world.FindObjectOfType<Probe>()->gameObject().name(), "B");
+}
