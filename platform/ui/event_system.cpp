@@ -20,12 +20,14 @@ void EventSystem::RegisterCanvas(Canvas& c) {
     for (auto& r : canvases_)
         if (r.get() == &c) return;
     canvases_.emplace_back(&c);
+    sortedValid_ = false;
 }
 
 void EventSystem::UnregisterCanvas(Canvas& c) {
     canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
                                    [&](const Ref<Canvas>& r) { return !r || r.get() == &c; }),
                     canvases_.end());
+    sortedValid_ = false;
 }
 
 void EventSystem::MarkDirty(Graphic& g) { dirty_.emplace_back(&g); }
@@ -59,15 +61,23 @@ bool DrawsAsOverlay(const Canvas& root) {
 }  // namespace
 
 std::vector<Canvas*> EventSystem::RootCanvases() const {
-    std::vector<std::pair<std::vector<int>, Canvas*>> roots;
-    for (auto& r : canvases_) {
-        Canvas* c = r.get();
-        if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-        roots.emplace_back(HierarchyPath(world_, c->gameObject()), c);
+    // Sorting the whole registered list and then keeping the enabled roots gives the order that
+    // sorting only those would: the sort is stable, so equal places keep the registration order.
+    if (!sortedValid_ || sortedVersion_ != world_.hierarchyVersion()) {
+        std::vector<std::pair<std::vector<int>, Canvas*>> all;
+        for (auto& r : canvases_)
+            if (Canvas* c = r.get()) all.emplace_back(HierarchyPath(world_, c->gameObject()), c);
+        std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        sorted_.clear();
+        for (auto& p : all) sorted_.emplace_back(p.second);
+        sortedVersion_ = world_.hierarchyVersion();
+        sortedValid_ = true;
     }
-    std::stable_sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Canvas*> out;
-    for (auto& p : roots) out.push_back(p.second);
+    for (auto& r : sorted_) {
+        Canvas* c = r.get();
+        if (c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    }
     return out;
 }
 

@@ -123,6 +123,11 @@ private:
     void Release(Vector2 pos);
     World& world_;
     std::vector<Ref<Canvas>> canvases_;
+    // The registered canvases sorted in hierarchy order, kept while the hierarchy and the
+    // registrations stay as they were (which of them is an enabled root is asked each time).
+    mutable std::vector<Ref<Canvas>> sorted_;
+    mutable uint64_t sortedVersion_ = 0;
+    mutable bool sortedValid_ = false;
     std::vector<Ref<Graphic>> dirty_;
     PointerEventData data_;
     bool pointerDown_ = false;
