@@ -2,11 +2,19 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 
 namespace engine {
+
+namespace {
+using OrderedJson = nlohmann::ordered_json;
+// A value of the file, as the record readers and writers of json.h see one.
+json_detail::Node NodeOf(const OrderedJson& v) { return json_detail::Node(const_cast<OrderedJson*>(&v)); }
+}  // namespace
 
 // File layout: {"ints":{key:int...},"floats":{key:number...},"strings":{key:text...}}, keys sorted.
 
@@ -23,7 +31,8 @@ PrefsStore::~PrefsStore() {
 void PrefsStore::Load() {
     auto text = Files::ReadAllText(path_);
     if (!text) return;  // first run
-    auto doc = JsonUtility::Parse(*text);
+    std::optional<OrderedJson> doc = OrderedJson::parse(text->begin(), text->end(), nullptr, false);
+    if (doc->is_discarded()) doc.reset();
     std::map<std::string, Value> loaded;
     bool ok = doc && doc->is_object();
     auto section = [&](const char* name, auto reader) {
@@ -37,20 +46,20 @@ void PrefsStore::Load() {
     };
     section("ints", [&](const std::string& k, const OrderedJson& v) {
         int i = 0;
-        if (!json_detail::Read(v, i)) return false;
+        if (!json_detail::Read(NodeOf(v), i)) return false;
         loaded[k] = i;
         return true;
     });
     section("floats", [&](const std::string& k, const OrderedJson& v) {
         float f = 0;
         if (v.is_null()) f = std::nanf("");  // a NaN is written as null
-        else if (!json_detail::Read(v, f)) return false;
+        else if (!json_detail::Read(NodeOf(v), f)) return false;
         loaded[k] = f;
         return true;
     });
     section("strings", [&](const std::string& k, const OrderedJson& v) {
         std::string s;
-        if (!json_detail::Read(v, s)) return false;
+        if (!json_detail::Read(NodeOf(v), s)) return false;
         loaded[k] = std::move(s);
         return true;
     });
@@ -87,7 +96,7 @@ bool PrefsStore::Save() {
     OrderedJson ints = OrderedJson::object(), floats = OrderedJson::object(), strings = OrderedJson::object();
     for (const auto& [k, v] : values_) {
         if (auto* i = std::get_if<int>(&v)) ints[k] = *i;
-        else if (auto* f = std::get_if<float>(&v)) floats[k] = json_detail::Write(*f);
+        else if (auto* f = std::get_if<float>(&v)) json_detail::Write(NodeOf(floats[k]), *f);
         else strings[k] = std::get<std::string>(v);
     }
     OrderedJson doc = OrderedJson::object();
