@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_particle.h"
+#include "src/steps/Common/LevelAdsPanel.h"
 #include "src/steps/Template/AdsStep.h"
 
 namespace content {
@@ -28,6 +29,7 @@ constexpr const char* kHand = "Hand";
 constexpr const char* kSteps = "Steps";
 constexpr const char* kTip = "Tip";
 constexpr const char* kSuccessFx = "SuccessFx";
+constexpr const char* kAdPanel = "AdPanel";
 
 engine::RectTransform& Stretch(GameObject& go) {
     engine::RectTransform& rt = engine::EnsureRectTransform(go);
@@ -203,6 +205,28 @@ engine::UIParticle* LevelKit::SuccessFx() {
     if (engine::Transform* t = _canvas->transform().Find(kSuccessFx)) return t->gameObject().GetComponent<engine::UIParticle>();
     GameObject* go = engine::CreateUIObject(_world, kSuccessFx, &_canvas->transform());
     return go->AddComponent<engine::UIParticle>();
+}
+
+Pelmora::LevelAdsPanel* LevelKit::AdPanel() {
+    if (engine::Transform* t = _canvas->transform().Find(kAdPanel))
+        return t->gameObject().GetComponent<Pelmora::LevelAdsPanel>();
+    GameObject* go = engine::CreateUIObject(_world, kAdPanel, &_canvas->transform());
+    engine::EnsureRectTransform(*go).set_sizeDelta({800, 600});
+    go->AddComponent<engine::Image>();
+    go->AddComponent<engine::CanvasGroup>();
+    auto* panel = go->AddComponent<Pelmora::LevelAdsPanel>();
+    auto button = [&](const char* name, Vector2 at, Vector2 size) {
+        GameObject* b = engine::CreateUIObject(_world, name, &go->transform());
+        engine::RectTransform& rt = engine::EnsureRectTransform(*b);
+        rt.set_sizeDelta(size);
+        rt.set_anchoredPosition(at);
+        b->AddComponent<engine::Image>();
+        return b->AddComponent<engine::Button>();
+    };
+    panel->_watchAdsButton = button("Watch", {0, -100}, {420, 160});
+    panel->_closeButton = button("Decline", {320, 220}, {110, 110});
+    go->SetActive(false);
+    return panel;
 }
 
 GameObject* LevelKit::StepObject(std::string name) {

@@ -20,6 +20,7 @@
 //   Canvas/ItemBar           the item bar (canvas group, hidden until a step shows it) with
 //   Canvas/ItemBar/Item<i>   one button per item index that a step names, made by Finish
 //   Canvas/ItemBar/Hand      the pointing hand
+//   Canvas/AdPanel           the ad panel (AdPanel()), with "Watch" and "Decline"
 //   Steps/<name>             one object per step, siblings, in the controller's list in call order
 // and, when asked: tools, targets, hints, trays and plain objects at any path (missing parents
 // are made as plain objects, as UI objects under the canvas), the ad panel and the success
@@ -115,8 +116,11 @@ public:
     Pelmora::LevelItemBar* ItemBar() const { return _bar; }
     // Bar button `itemIndex` (made now, with the buttons before it, if Finish would make it later).
     Pelmora::SelectItemButton* BarButton(int itemIndex);
-    // The success particles of a SuccessStepFxStep, "Canvas/SuccessFx".
+    // The success particles of a SuccessStepFxStep, "Canvas/SuccessFx" (one per level).
     engine::UIParticle* SuccessFx();
+    // The level's ad panel, "Canvas/AdPanel" (one per level), hidden until an ad-gated step shows
+    // it, with its buttons "Watch" and "Decline" (the close button). Set it on every ad-gated step.
+    Pelmora::LevelAdsPanel* AdPanel();
 
     // ---- Steps ----
     // A step on its own object "Steps/<name>" (the type's name when none is given; a repeated name
