@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/engine/log.h"
+#include "platform/physics2d/collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
@@ -76,6 +77,23 @@ engine::Vector2 TipOffset(engine::GameObject& tool) {
         return XY(item->HitPointPos()) - XY(tool.transform().position());
     return {0, 0};
 }
+
+// Where the tool's working tip is now (its centre when it has none).
+engine::Vector2 TipOf(engine::GameObject& tool) {
+    auto* item = tool.GetComponent<Pelmora::DraggableItem>();
+    return item ? XY(item->HitPointPos()) : XY(tool.transform().position());
+}
+
+// Whether the tool's tip lies inside the target's collider (near its centre without one).
+bool TipInside(engine::GameObject& tool, engine::GameObject& target) {
+    const engine::Vector2 tip = TipOf(tool);
+    if (auto* area = target.GetComponent<engine::Collider2D>(); area && area->IsActiveInPhysics())
+        return area->OverlapPoint(tip);
+    return (tip - engine::Gestures::PointOf(target)).Magnitude() < 0.1f;
+}
+
+// Frames of small corrections a drag may take to bring the tip inside its target.
+constexpr int kDragCorrections = 30;
 
 }  // namespace
 
@@ -248,7 +266,21 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             const engine::Vector2 tip = TipOffset(*tool);
             const engine::Vector2 aim = engine::Gestures::PointOf(*target);
             if (g.kind == Gesture::Kind::DragTo) {
-                gestures_.DragObject(*tool, aim - tip, g.frames);
+                // Press on the tool, move so that its tip comes onto the target's centre, and keep
+                // correcting the pointer until the tip lies inside the target, then let go.
+                engine::Vector2 pointer = engine::Gestures::PointOf(*tool);
+                gestures_.Press(pointer);
+                pointer = aim - tip;
+                gestures_.MoveTo(pointer, g.frames);
+                for (int i = 0; i < kDragCorrections && tool->activeInHierarchy() && !TipInside(*tool, *target); ++i) {
+                    pointer += aim - TipOf(*tool);
+                    gestures_.MoveTo(pointer, 1);
+                }
+                const bool inside = tool->activeInHierarchy() && TipInside(*tool, *target);
+                gestures_.Release();
+                if (!inside)
+                    return Fail(levelId, index, &g, "the tip of '" + g.object + "' to come inside '" + g.target + "'",
+                                static_cast<float>(g.frames + kDragCorrections) * gestures_.dt());
             } else {
                 std::vector<engine::Vector2> path{engine::Gestures::PointOf(*tool)};
                 for (engine::Vector2 offset : g.path) path.push_back(aim + offset - tip);
@@ -279,8 +311,15 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
         case Gesture::Kind::ChooseAdOffer: {
             const std::string path =
                 g.kind == Gesture::Kind::TapUI ? g.object : g.object + (g.watch ? "/Watch" : "/Decline");
-            Result r = wait([&] { auto* o = find(path); return o && IsTappable(*o); }, timeout,
-                            "'" + path + "' to be tappable");
+            // The ad panel's close button slides in: it is tapped once it stands still (the watch
+            // button only pulses in place).
+            const bool untilStill = g.kind == Gesture::Kind::ChooseAdOffer && !g.watch;
+            Result r = wait(
+                [&] {
+                    auto* o = find(path);
+                    return o && IsTappable(*o) && !(untilStill && engine::Tween::IsTweening(*o));
+                },
+                timeout, "'" + path + "' to be tappable");
             if (!r) return r;
             gestures_.TapUI(*find(path));
             return {};
