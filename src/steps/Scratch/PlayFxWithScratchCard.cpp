@@ -1,0 +1,19 @@
+#include "src/steps/Scratch/PlayFxWithScratchCard.h"
+
+namespace Pelmora {
+
+void PlayFxWithScratchCard::Start() {
+    for (const auto& layer : _scratchHandler)
+        if (layer) layer->OnScratchProgressChanged += engine::Action<float>::Bind(this, &PlayFxWithScratchCard::HandleProgress);
+}
+
+void PlayFxWithScratchCard::OnDestroy() {
+    for (const auto& layer : _scratchHandler)
+        if (layer) layer->OnScratchProgressChanged -= engine::Action<float>::Bind(this, &PlayFxWithScratchCard::HandleProgress);
+}
+
+void PlayFxWithScratchCard::HandleProgress(float) {
+    if (engine::ParticleSystem* fx = _fx.get(); fx && !fx->isPlaying()) fx->Play();
+}
+
+}  // namespace Pelmora

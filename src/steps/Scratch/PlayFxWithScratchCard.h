@@ -1,0 +1,27 @@
+#pragma once
+// PlayFxWithScratchCard: plays a particle system whenever one of its scratch layers reports
+// progress (one that is playing already goes on). It starts listening when it first runs and stops
+// when destroyed.
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "platform/render/particle_system.h"
+#include "src/steps/Scratch/ScratchHandler.h"
+
+namespace Pelmora {
+
+class PlayFxWithScratchCard : public engine::Component {
+public:
+    // ---- Set in the editor ----
+    std::vector<engine::Ref<ScratchHandler>> _scratchHandler;
+    engine::Ref<engine::ParticleSystem> _fx;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void HandleProgress(float progress);
+};
+
+}  // namespace Pelmora
