@@ -17,8 +17,17 @@
 //                           StepCompleteEvent on the event bus (the level controller starts the next
 //                           step, or completes the level, inside that raise), then deactivates the
 //                           step's object (with _isDisableWhenComplete).
+//   CompleteStepAfter(s)    completes the step s seconds of game time later, once: a delayed call on
+//                           the step (it dies with the step's object, so the object must be active
+//                           then), dropped when the step has completed meanwhile; asking again
+//                           while one is pending changes nothing.
 // Only the running step is subscribed to the bar, so a tap reaches no other step.
+//
+// Steps copy with `= default`: the state a step gathers while it runs is kept in engine::Runtime
+// and engine::ScopedConnection members, which an instantiated copy starts afresh.
 #include "platform/engine/object.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/runtime.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "src/framework/AudioManager/IAudioManager.h"
 
@@ -28,11 +37,6 @@ class LevelItemBar;
 
 class StepController : public engine::Component {
 public:
-    StepController() {
-        _isShowItemBarWhenStart = true;
-        _itemIndex = -1;
-    }
-
     // ---- Set in the editor ----
     bool _isShowItemBarWhenStart = true;  // show the bar with this step's button current
     bool _isPlayIntro = false;            // play the bar's intro instead of showing it
@@ -45,10 +49,13 @@ public:
 
     LevelItemBar* itemsBar() const { return _itemsBar.get(); }
     spine::SkeletonAnimation* monsterSpine() const { return _monsterSpine.get(); }
+    // How many times this step has completed (0 until it does).
+    int completeCount() const { return _completeCount; }
 
 protected:
     virtual void HandleItemBarClicked() {}
     virtual void CompleteStep();
+    void CompleteStepAfter(float seconds);
 
     engine::Ref<LevelItemBar> _itemsBar;
     engine::Ref<spine::SkeletonAnimation> _monsterSpine;
@@ -57,6 +64,9 @@ protected:
 
 private:
     void OnItemBarClicked() { HandleItemBarClicked(); }
+
+    engine::Runtime<int> _completeCount = 0;
+    engine::Runtime<engine::RoutineHandle> _pendingComplete;
 };
 
 }  // namespace Pelmora
