@@ -31,26 +31,19 @@ int CellsOf(float units, float cellsPerUnit, bool& clamped) {
 
 }  // namespace
 
-ScratchCard::ScratchCard(const ScratchCard& o)
-    : engine::Component(o),
-      cellsPerUnit(o.cellsPerUnit),
-      brushRadius(o.brushRadius),
-      inputEnabled(o.inputEnabled),
-      mode(o.mode),
-      brushScale(o.brushScale) {}
-
 engine::SpriteRenderer* ScratchCard::Sprite() const { return GetComponent<engine::SpriteRenderer>(); }
 
 void ScratchCard::Start() { EnsureGrid(); }
 
-int ScratchCard::width() const { return EnsureGrid() ? width_ : 0; }
-int ScratchCard::height() const { return EnsureGrid() ? height_ : 0; }
+int ScratchCard::width() const { return EnsureGrid() ? mask_->width : 0; }
+int ScratchCard::height() const { return EnsureGrid() ? mask_->height : 0; }
 
 bool ScratchCard::EnsureGrid() const {
-    if (gridMade_) return true;
-    auto fail = [this](const std::string& why) {
-        if (!warned_) engine::Debug::LogWarning("ScratchCard on '" + gameObject().name() + "': " + why);
-        warned_ = true;
+    Mask& m = *mask_;
+    if (m.made) return true;
+    auto fail = [&](const std::string& why) {
+        if (!m.warned) engine::Debug::LogWarning("ScratchCard on '" + gameObject().name() + "': " + why);
+        m.warned = true;
         return false;
     };
     engine::SpriteRenderer* sr = Sprite();
@@ -59,22 +52,23 @@ bool ScratchCard::EnsureGrid() const {
     if (!(size.x > 0) || !(size.y > 0) || !std::isfinite(size.x) || !std::isfinite(size.y) ||
         !(cellsPerUnit > 0) || !std::isfinite(cellsPerUnit))
         return fail("the sprite or the cell size is empty");
-    gridMade_ = true;
+    m.made = true;
     bool clamped = false;
-    width_ = CellsOf(size.x, cellsPerUnit, clamped);
-    height_ = CellsOf(size.y, cellsPerUnit, clamped);
+    m.width = CellsOf(size.x, cellsPerUnit, clamped);
+    m.height = CellsOf(size.y, cellsPerUnit, clamped);
     if (clamped)
         engine::Debug::LogWarning("ScratchCard on '" + gameObject().name() + "': mask limited to " +
-                                  std::to_string(width_) + " x " + std::to_string(height_) + " cells");
-    rectW_ = size.x;
-    rectH_ = size.y;
-    rectX_ = -sr->sprite->pivot.x * size.x;
-    rectY_ = -sr->sprite->pivot.y * size.y;
-    cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+                                  std::to_string(m.width) + " x " + std::to_string(m.height) + " cells");
+    m.rectW = size.x;
+    m.rectH = size.y;
+    m.rectX = -sr->sprite->pivot.x * size.x;
+    m.rectY = -sr->sprite->pivot.y * size.y;
+    m.cells.assign(static_cast<size_t>(m.width) * static_cast<size_t>(m.height), 0);
     return true;
 }
 
 bool ScratchCard::ScreenToMaskPosition(Vector2 screen, Vector2& maskPosition) {
+    Mask& m = *mask_;
     if (!EnsureGrid() || !Finite(screen)) return false;
     engine::Camera* cam = engine::Camera::main(gameObject().world());
     if (!cam) return false;
@@ -85,15 +79,16 @@ bool ScratchCard::ScreenToMaskPosition(Vector2 screen, Vector2& maskPosition) {
     if (std::fabs(along) < 1e-6f) return false;
     const float distance = Vector3::Dot(normal, t.position() - ray.origin) / along;
     const Vector3 local = t.InverseTransformPoint(ray.GetPoint(distance));
-    const Vector2 p{(local.x - rectX_) / rectW_ * static_cast<float>(width_),
-                    (local.y - rectY_) / rectH_ * static_cast<float>(height_)};
+    const Vector2 p{(local.x - m.rectX) / m.rectW * static_cast<float>(m.width),
+                    (local.y - m.rectY) / m.rectH * static_cast<float>(m.height)};
     if (!Finite(p)) return false;
     maskPosition = p;
     return true;
 }
 
 void ScratchCard::Stamp(Vector2 at) {
-    lastStampCells_ = 0;
+    Mask& m = *mask_;
+    m.lastStampCells = 0;
     if (!EnsureGrid() || !isActiveAndEnabled()) return;
     const Vector3 scale = transform().lossyScale();
     if (!Finite(at) || !Finite(brushScale) || !std::isfinite(brushRadius)) {
@@ -102,13 +97,13 @@ void ScratchCard::Stamp(Vector2 at) {
     }
     if (scale.x == 0 || scale.y == 0) return;
     // The brush's half-axes in cells: world units, to the sprite's own units, to cells.
-    const float rx = std::fabs(brushRadius * brushScale.x / scale.x) * static_cast<float>(width_) / rectW_;
-    const float ry = std::fabs(brushRadius * brushScale.y / scale.y) * static_cast<float>(height_) / rectH_;
+    const float rx = std::fabs(brushRadius * brushScale.x / scale.x) * static_cast<float>(m.width) / m.rectW;
+    const float ry = std::fabs(brushRadius * brushScale.y / scale.y) * static_cast<float>(m.height) / m.rectH;
     if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry)) return;
 
     // Rows whose cell centres (j + 0.5) lie within ry of the brush's centre, clipped to the grid.
     const int j0 = std::max(0, static_cast<int>(std::ceil(at.y - ry - 0.5f)));
-    const int j1 = std::min(height_ - 1, static_cast<int>(std::floor(at.y + ry - 0.5f)));
+    const int j1 = std::min(m.height - 1, static_cast<int>(std::floor(at.y + ry - 0.5f)));
     const uint8_t value = mode == ScratchMode::Erase ? 1 : 0;
     int changed = 0;
     for (int j = j0; j <= j1; ++j) {
@@ -117,43 +112,47 @@ void ScratchCard::Stamp(Vector2 at) {
         if (rest < 0) continue;
         const float half = rx * std::sqrt(rest);
         const int i0 = std::max(0, static_cast<int>(std::ceil(at.x - half - 0.5f)));
-        const int i1 = std::min(width_ - 1, static_cast<int>(std::floor(at.x + half - 0.5f)));
+        const int i1 = std::min(m.width - 1, static_cast<int>(std::floor(at.x + half - 0.5f)));
         if (i1 < i0) continue;
-        uint8_t* row = cells_.data() + static_cast<size_t>(j) * static_cast<size_t>(width_);
+        uint8_t* row = m.cells.data() + static_cast<size_t>(j) * static_cast<size_t>(m.width);
         const auto differ = std::count(row + i0, row + i1 + 1, static_cast<uint8_t>(1 - value));
         changed += static_cast<int>(differ);
         std::fill(row + i0, row + i1 + 1, value);
-        lastStampCells_ += i1 - i0 + 1;
+        m.lastStampCells += i1 - i0 + 1;
     }
     if (changed == 0) return;
-    erased_ += value ? changed : -changed;
+    m.erased += value ? changed : -changed;
     Changed();
 }
 
 void ScratchCard::FillInstantly() {
+    Mask& m = *mask_;
     if (!EnsureGrid()) return;
-    std::fill(cells_.begin(), cells_.end(), static_cast<uint8_t>(1));
-    if (erased_ == static_cast<int>(cells_.size())) return;
-    erased_ = static_cast<int>(cells_.size());
+    std::fill(m.cells.begin(), m.cells.end(), static_cast<uint8_t>(1));
+    if (m.erased == static_cast<int>(m.cells.size())) return;
+    m.erased = static_cast<int>(m.cells.size());
     Changed();
 }
 
 void ScratchCard::ClearInstantly() {
+    Mask& m = *mask_;
     if (!EnsureGrid()) return;
-    std::fill(cells_.begin(), cells_.end(), static_cast<uint8_t>(0));
-    if (erased_ == 0) return;
-    erased_ = 0;
+    std::fill(m.cells.begin(), m.cells.end(), static_cast<uint8_t>(0));
+    if (m.erased == 0) return;
+    m.erased = 0;
     Changed();
 }
 
 float ScratchCard::ErasedFraction() const {
+    Mask& m = *mask_;
     if (!EnsureGrid()) return 0;
-    return static_cast<float>(static_cast<double>(erased_) / static_cast<double>(cells_.size()));
+    return static_cast<float>(static_cast<double>(m.erased) / static_cast<double>(m.cells.size()));
 }
 
 bool ScratchCard::IsErased(int x, int y) const {
-    if (!EnsureGrid() || x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-    return cells_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] != 0;
+    Mask& m = *mask_;
+    if (!EnsureGrid() || x < 0 || y < 0 || x >= m.width || y >= m.height) return false;
+    return m.cells[static_cast<size_t>(y) * static_cast<size_t>(m.width) + static_cast<size_t>(x)] != 0;
 }
 
 void ScratchCard::Update() {
@@ -164,16 +163,18 @@ void ScratchCard::Update() {
 }
 
 void ScratchCard::Changed() {
-    if (queued_) return;
-    queued_ = true;
+    Mask& m = *mask_;
+    if (m.queued) return;
+    m.queued = true;
     gameObject().world().System<ScratchSystem>().Queue(*this);
 }
 
 void ScratchCard::Deliver() {
-    queued_ = false;
+    Mask& m = *mask_;
+    m.queued = false;
     const float fraction = ErasedFraction();
-    if (fraction == reported_) return;
-    reported_ = fraction;
+    if (fraction == m.reported) return;
+    m.reported = fraction;
     try {
         OnErasedFractionChanged.Invoke(fraction);
     } catch (const std::exception& e) {

@@ -36,6 +36,7 @@
 
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/engine/world.h"
 
 namespace engine {
@@ -48,9 +49,6 @@ enum class ScratchMode { Erase = 0, Restore = 1 };
 
 class ScratchCard : public engine::Component {
 public:
-    ScratchCard() = default;
-    ScratchCard(const ScratchCard& o);
-
     // ---- Set in the editor ----
     float cellsPerUnit = 64;
     float brushRadius = 0.5f;
@@ -73,11 +71,11 @@ public:
     float ErasedFraction() const;
     int width() const;
     int height() const;
-    int erasedCells() const { return erased_; }
+    int erasedCells() const { return mask_->erased; }
     // Whether the cell is erased (false outside the grid).
     bool IsErased(int x, int y) const;
     // Cells the last stamp covered (inside the grid), whether or not it changed them.
-    int lastStampCells() const { return lastStampCells_; }
+    int lastStampCells() const { return mask_->lastStampCells; }
 
 protected:
     void Start() override;
@@ -90,17 +88,20 @@ private:
     void Deliver();
     engine::SpriteRenderer* Sprite() const;
 
-    // The grid, made at the first use (also by the read-only calls).
-    mutable std::vector<uint8_t> cells_;  // 1: erased
-    mutable int width_ = 0;
-    mutable int height_ = 0;
-    mutable bool gridMade_ = false;
-    mutable bool warned_ = false;
-    mutable float rectX_ = 0, rectY_ = 0, rectW_ = 0, rectH_ = 0;  // the sprite's own rectangle
-    int erased_ = 0;
-    int lastStampCells_ = 0;
-    float reported_ = 0;
-    bool queued_ = false;
+    struct Mask {
+        std::vector<uint8_t> cells;  // 1: erased
+        int width = 0;
+        int height = 0;
+        bool made = false;
+        bool warned = false;
+        float rectX = 0, rectY = 0, rectW = 0, rectH = 0;  // the sprite's own rectangle
+        int erased = 0;
+        int lastStampCells = 0;
+        float reported = 0;
+        bool queued = false;
+    };
+    // Made at the first use, also by the read-only calls.
+    mutable engine::Runtime<Mask> mask_;
 };
 
 // Delivers the cards' changes at the end of the frame, in the order the cards first changed.

@@ -4,12 +4,7 @@ namespace Pelmora {
 
 void PlayFxWithScratchCard::Start() {
     for (const auto& layer : _scratchHandler)
-        if (layer) layer->OnScratchProgressChanged += engine::Action<float>::Bind(this, &PlayFxWithScratchCard::HandleProgress);
-}
-
-void PlayFxWithScratchCard::OnDestroy() {
-    for (const auto& layer : _scratchHandler)
-        if (layer) layer->OnScratchProgressChanged -= engine::Action<float>::Bind(this, &PlayFxWithScratchCard::HandleProgress);
+        if (layer) _progress.push_back(layer->OnScratchProgressChanged.Connect(this, &PlayFxWithScratchCard::HandleProgress));
 }
 
 void PlayFxWithScratchCard::HandleProgress(float) {

@@ -1,9 +1,9 @@
 #pragma once
 // PlayFxWithScratchCard: plays a particle system whenever one of its scratch layers reports
-// progress (one that is playing already goes on). It starts listening when it first runs and stops
-// when destroyed.
+// progress (one that is playing already goes on). It starts listening when it first runs.
 #include <vector>
 
+#include "platform/engine/connection.h"
 #include "platform/engine/object.h"
 #include "platform/render/particle_system.h"
 #include "src/steps/Scratch/ScratchHandler.h"
@@ -18,10 +18,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void HandleProgress(float progress);
+
+    std::vector<engine::ScopedConnection> _progress;
 };
 
 }  // namespace Pelmora

@@ -7,9 +7,6 @@ namespace Pelmora {
 
 using scratch::ScratchMode;
 
-ScratchHandler::ScratchHandler(const ScratchHandler& o)
-    : engine::Component(o), _scratchMode(o._scratchMode), _autoDisableThreshold(o._autoDisableThreshold) {}
-
 void ScratchHandler::Start() { FirstRun(engine::GetCancellationTokenOnDestroy(*this)).Forget(); }
 
 engine::Task<> ScratchHandler::FirstRun(engine::CancellationToken ct) {
@@ -25,20 +22,15 @@ engine::Task<> ScratchHandler::FirstRun(engine::CancellationToken ct) {
         co_await engine::Tasks::DelayFrame(2, ct);
         EraseImmediately();
     }
-    card = _scratchCardManager.get();
+    card = scratchCard();
     if (!card) co_return;
     _reportedProgress = ScratchProgress();
-    card->OnErasedFractionChanged += engine::Action<float>::Bind(this, &ScratchHandler::HandleErasedFractionChanged);
+    _cardChanged = card->OnErasedFractionChanged.Connect(this, &ScratchHandler::HandleErasedFractionChanged);
     _isReady = true;
 }
 
-void ScratchHandler::OnDestroy() {
-    if (scratch::ScratchCard* card = _scratchCardManager.get())
-        card->OnErasedFractionChanged -= engine::Action<float>::Bind(this, &ScratchHandler::HandleErasedFractionChanged);
-}
-
 float ScratchHandler::ScratchProgress() const {
-    const scratch::ScratchCard* card = _scratchCardManager.get();
+    const scratch::ScratchCard* card = scratchCard();
     if (!card) return 0;
     const float erased = card->ErasedFraction();
     return _scratchMode == ScratchMode::Erase ? erased : 1 - erased;
@@ -46,13 +38,13 @@ float ScratchHandler::ScratchProgress() const {
 
 void ScratchHandler::HandleErasedFractionChanged(float) {
     const float progress = ScratchProgress();
-    if (progress == _reportedProgress) return;
+    if (progress == *_reportedProgress) return;
     _reportedProgress = progress;
     OnScratchProgressChanged.Invoke(progress);
 }
 
 void ScratchHandler::DoScratch(engine::Vector3 position, float brushSize) {
-    scratch::ScratchCard* card = _scratchCardManager.get();
+    scratch::ScratchCard* card = scratchCard();
     if (!_isReady || !card) return;
     engine::Camera* cam = engine::Camera::main(gameObject().world());
     if (!cam) {
@@ -74,7 +66,7 @@ void ScratchHandler::DoScratch(engine::Vector3 position, float brushSize) {
 }
 
 void ScratchHandler::EraseImmediately() {
-    if (scratch::ScratchCard* card = _scratchCardManager.get()) card->FillInstantly();
+    if (scratch::ScratchCard* card = scratchCard()) card->FillInstantly();
 }
 
 }  // namespace Pelmora

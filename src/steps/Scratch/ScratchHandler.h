@@ -20,7 +20,9 @@
 // OnCompleteScratch fires (once; a clean layer is never reset). Stamps before the layer is ready
 // are ignored, so a restore layer cannot read as clean before its start-up fill.
 #include "platform/engine/event.h"
+#include "platform/engine/connection.h"
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/engine/task.h"
 #include "platform/scratch/scratch_card.h"
 
@@ -28,10 +30,6 @@ namespace Pelmora {
 
 class ScratchHandler : public engine::Component {
 public:
-    ScratchHandler() = default;
-    // Copies the editor fields; listeners and state start empty.
-    ScratchHandler(const ScratchHandler& o);
-
     engine::Event<float> OnScratchProgressChanged;
     engine::Event<> OnCompleteScratch;
 
@@ -48,21 +46,21 @@ public:
     // Erases the whole mask at once.
     void EraseImmediately();
 
-    scratch::ScratchCard* scratchCard() const { return _scratchCardManager.get(); }
+    scratch::ScratchCard* scratchCard() const { return _scratchCardManager->get(); }
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Task<> FirstRun(engine::CancellationToken ct);
     void HandleErasedFractionChanged(float erasedFraction);
 
-    engine::Ref<scratch::ScratchCard> _scratchCardManager;
-    bool _isClean = false;
-    bool _isReady = false;
-    bool _warnedNoCamera = false;
-    float _reportedProgress = 0;
+    engine::Runtime<engine::Ref<scratch::ScratchCard>> _scratchCardManager;
+    engine::ScopedConnection _cardChanged;
+    engine::Runtime<bool> _isClean = false;
+    engine::Runtime<bool> _isReady = false;
+    engine::Runtime<bool> _warnedNoCamera = false;
+    engine::Runtime<float> _reportedProgress = 0.0f;
 };
 
 }  // namespace Pelmora

@@ -7,10 +7,6 @@
 
 namespace Pelmora {
 
-namespace {
-using ItemAction = engine::Action<DraggableItem&>;
-}  // namespace
-
 void ScratchingStep::StartStep() {
     StepController::StartStep();
     if (!_draggableItem) engine::Debug::LogWarning("ScratchingStep '" + gameObject().name() + "': no tool");
@@ -31,28 +27,20 @@ void ScratchingStep::Subscribe() {
     _isRunning = true;
     _isLeaving = false;
     if (DraggableItem* tool = _draggableItem.get()) {
-        tool->OnAppearComplete += ItemAction::Bind(this, &ScratchingStep::HandleDraggableItemAppearComplete);
-        tool->OnPickUp += ItemAction::Bind(this, &ScratchingStep::HandlePickItemUp);
-        tool->OnDrop += ItemAction::Bind(this, &ScratchingStep::HandleItemDropped);
+        _appear = tool->OnAppearComplete.Connect(this, &ScratchingStep::HandleDraggableItemAppearComplete);
+        _pickUp = tool->OnPickUp.Connect(this, &ScratchingStep::HandlePickItemUp);
+        _drop = tool->OnDrop.Connect(this, &ScratchingStep::HandleItemDropped);
     }
     for (const auto& layer : _scratchHandlers)
-        if (layer)
-            layer->OnScratchProgressChanged +=
-                engine::Action<float>::Bind(this, &ScratchingStep::HandleScratchProgressChanged);
+        if (layer) _progress.push_back(layer->OnScratchProgressChanged.Connect(this, &ScratchingStep::HandleScratchProgressChanged));
 }
 
 void ScratchingStep::Unsubscribe() {
-    if (!_isRunning) return;
     _isRunning = false;
-    if (DraggableItem* tool = _draggableItem.get()) {
-        tool->OnAppearComplete -= ItemAction::Bind(this, &ScratchingStep::HandleDraggableItemAppearComplete);
-        tool->OnPickUp -= ItemAction::Bind(this, &ScratchingStep::HandlePickItemUp);
-        tool->OnDrop -= ItemAction::Bind(this, &ScratchingStep::HandleItemDropped);
-    }
-    for (const auto& layer : _scratchHandlers)
-        if (layer)
-            layer->OnScratchProgressChanged -=
-                engine::Action<float>::Bind(this, &ScratchingStep::HandleScratchProgressChanged);
+    _appear.Reset();
+    _pickUp.Reset();
+    _drop.Reset();
+    _progress.clear();
 }
 
 void ScratchingStep::HandleItemBarClicked() {

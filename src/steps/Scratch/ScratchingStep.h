@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/connection.h"
+#include "platform/engine/runtime.h"
 #include "src/steps/Bases/StepController.h"
 #include "src/steps/Common/DraggableItem.h"
 #include "src/steps/Scratch/ScratchHandler.h"
@@ -81,8 +83,10 @@ private:
     void LoopMonsterAnimation(const std::string& name);
     bool ScratchingSound(ESound& sound) const;
 
-    bool _isRunning = false;
-    bool _isLeaving = false;  // the finishing slide has begun
+    engine::Runtime<bool> _isRunning = false;
+    engine::Runtime<bool> _isLeaving = false;  // the finishing slide has begun
+    engine::ScopedConnection _appear, _pickUp, _drop;
+    std::vector<engine::ScopedConnection> _progress;  // one per layer
 };
 
 }  // namespace Pelmora

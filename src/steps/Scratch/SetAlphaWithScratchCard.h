@@ -8,8 +8,9 @@
 // references!" (a warning) and the component does nothing more.
 #include <vector>
 
-#include "platform/engine/event.h"
+#include "platform/engine/connection.h"
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/steps/Scratch/ScratchHandler.h"
 
@@ -17,10 +18,6 @@ namespace Pelmora::Common {
 
 class SetAlphaWithScratchCard : public engine::Component {
 public:
-    SetAlphaWithScratchCard() = default;
-    // Copies the editor fields; the remembered values and listeners start empty.
-    SetAlphaWithScratchCard(const SetAlphaWithScratchCard& o);
-
     // ---- Set in the editor ----
     std::vector<engine::Ref<ScratchHandler>> _scratchHandler;
     engine::Ref<engine::SpriteRenderer> _srBlood;
@@ -30,13 +27,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void HandleProgress(size_t index, float progress);
 
-    std::vector<float> _progressValues;
-    std::vector<engine::Action<float>> _listeners;  // one per layer, to stop listening
+    engine::Runtime<std::vector<float>> _progressValues;
+    std::vector<engine::ScopedConnection> _progress;  // one per layer
 };
 
 }  // namespace Pelmora::Common
