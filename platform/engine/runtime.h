@@ -8,9 +8,11 @@
 //     engine::Runtime<bool> _isAnswered;         // reads and assigns as a bool
 //     engine::Runtime<int> _index = -1;          // a copy starts at -1 again
 //
-// A copy starts at the value this one was constructed with (its in-class default), never at the
-// current value; moving moves the current value. Assigning one Runtime to another is not allowed
-// (say which value you mean: `a = *b`).
+// The copy an enclosing object's copy constructor makes starts at the value this one was
+// constructed with (its in-class default), never at the current value. That copy constructor is
+// explicit, so that reading the value out (`auto n = step._count;`, a return by value) goes through
+// the value and gives the current one. Moving moves the current value. Assigning one Runtime to
+// another is not allowed (say which value you mean: `a = *b`).
 #include <utility>
 
 namespace engine {
@@ -21,7 +23,7 @@ public:
     Runtime() = default;
     Runtime(T initial) : initial_(initial), value_(std::move(initial)) {}
 
-    Runtime(const Runtime& o) : initial_(o.initial_), value_(o.initial_) {}
+    explicit Runtime(const Runtime& o) : initial_(o.initial_), value_(o.initial_) {}
     Runtime& operator=(const Runtime&) = delete;
     Runtime(Runtime&&) = default;
     Runtime& operator=(Runtime&&) = default;

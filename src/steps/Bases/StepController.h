@@ -23,8 +23,16 @@
 //                           while one is pending changes nothing.
 // Only the running step is subscribed to the bar, so a tap reaches no other step.
 //
+//   ListReferences(out)     what the step names of the level's content, for the level's checks
+//                           (content/kit): the animations it plays and the ad-gated steps whose
+//                           answers it reads. Each template lists its fields; a level step that
+//                           names more adds them after its base's.
+//
 // Steps copy with `= default`: the state a step gathers while it runs is kept in engine::Runtime
 // and engine::ScopedConnection members, which an instantiated copy starts afresh.
+#include <string>
+#include <vector>
+
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/runtime.h"
@@ -34,6 +42,28 @@
 namespace Pelmora {
 
 class LevelItemBar;
+class StepController;
+
+// What a step names of its level's content.
+struct StepReferences {
+    struct Animation {
+        std::string name;    // empty: none (an idle left unset, say)
+        std::string field;   // the field that names it ("_animationName")
+        // The skeleton that plays it; nullptr: the level's monster.
+        const spine::SkeletonAnimation* skeleton = nullptr;
+    };
+    struct AnswerSource {
+        const StepController* step = nullptr;  // the ad-gated step whose IsWatchedAds is read
+        std::string field;                     // "_adsStep"
+    };
+    std::vector<Animation> animations;
+    std::vector<AnswerSource> answers;
+
+    void Animate(std::string name, std::string field, const spine::SkeletonAnimation* skeleton = nullptr) {
+        animations.push_back({std::move(name), std::move(field), skeleton});
+    }
+    void ReadAnswer(const StepController* step, std::string field) { answers.push_back({step, std::move(field)}); }
+};
 
 class StepController : public engine::Component {
 public:
@@ -46,6 +76,7 @@ public:
 
     virtual void Init(spine::SkeletonAnimation* monsterSpine, LevelItemBar* itemsBar);
     virtual void StartStep();
+    virtual void ListReferences(StepReferences& /*out*/) const {}
 
     LevelItemBar* itemsBar() const { return _itemsBar.get(); }
     spine::SkeletonAnimation* monsterSpine() const { return _monsterSpine.get(); }
