@@ -38,8 +38,8 @@ TEST_F(EndToEnd, AScratchingLevelIsPlayedFromBootToTheWinPopup) {
     auto* loader = dynamic_cast<Pelmora::LevelLoader*>(ServiceLocator::Get<Pelmora::ILevelLoader>());
     ASSERT_NE(loader, nullptr);
     content::PlayContext level{&loader->currentLevel()->gameObject()};
-    EXPECT_FALSE(level.Find("Monster/Mud")->activeSelf());  // wiped away
-    auto* paint = level.Find("Monster/Paint")->GetComponent<Pelmora::ScratchHandler>();
+    EXPECT_FALSE(level.Find(scratchtest::names::kMudPath)->activeSelf());  // wiped away
+    auto* paint = level.Find(scratchtest::names::kPaintPath)->GetComponent<Pelmora::ScratchHandler>();
     EXPECT_TRUE(paint->IsClean());
     EXPECT_EQ(paint->scratchCard()->ErasedFraction(), 0.0f);  // painted whole
     // (The advertisement services write their progress as errors; nothing else may complain.)

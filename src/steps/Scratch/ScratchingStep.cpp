@@ -22,6 +22,11 @@ void ScratchingStep::StartStep() {
     }
 }
 
+void ScratchingStep::ListReferences(StepReferences& out) const {
+    out.Animate(_scratchingAnimation, "_scratchingAnimation");
+    out.Animate(_idleAnimation, "_idleAnimation");
+}
+
 void ScratchingStep::Subscribe() {
     if (_isRunning) return;
     _isRunning = true;

@@ -50,6 +50,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _tutorialObjects;
 
     void StartStep() override;
+    void ListReferences(StepReferences& out) const override;
 
     // Started and not completed yet.
     bool IsRunning() const { return _isRunning; }
