@@ -35,6 +35,11 @@ void StepController::CompleteStep() {
 
 namespace Pelmora {
 
+void StepController::SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
+    for (const auto& o : objects)
+        if (o) o->SetActive(active);
+}
+
 void StepController::CompleteStepAfter(float seconds, std::function<void()> before) {
     if (engine::IsCoroutineRunning(world(), _pendingComplete)) return;
     engine::Ref<StepController> self(this);

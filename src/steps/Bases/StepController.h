@@ -89,6 +89,8 @@ public:
 protected:
     virtual void HandleItemBarClicked() {}
     virtual void CompleteStep();
+    // Switches every object of the list on or off; entries that are missing are skipped.
+    static void SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);
     void CompleteStepAfter(float seconds, std::function<void()> before = nullptr);
 
     engine::Ref<LevelItemBar> _itemsBar;

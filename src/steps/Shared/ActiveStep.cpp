@@ -2,22 +2,15 @@
 
 namespace Pelmora::Common {
 
-namespace {
-void SetAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
-    for (const auto& o : objects)
-        if (o) o->SetActive(active);
-}
-}  // namespace
-
 void ActiveStep::StartStep() {
     StepController::StartStep();
-    SetAll(_activeStartStepGos, true);
-    SetAll(_deactiveStartStepGos, false);
+    SetObjectsActive(_activeStartStepGos, true);
+    SetObjectsActive(_deactiveStartStepGos, false);
     engine::Ref<ActiveStep> self(this);
     CompleteStepAfter(_delayComplete, [self] {
         if (!self) return;
-        SetAll(self->_activeEndStepGos, true);
-        SetAll(self->_deactiveEndStepGos, false);
+        SetObjectsActive(self->_activeEndStepGos, true);
+        SetObjectsActive(self->_deactiveEndStepGos, false);
     });
 }
 

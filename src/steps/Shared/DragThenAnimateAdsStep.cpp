@@ -25,14 +25,9 @@ void DragThenAnimateAdsStep::ActivateTool() {
     if (DraggableItem* tool = _draggableItem.get()) tool->gameObject().SetActive(true);
 }
 
-void DragThenAnimateAdsStep::SetTutorialActive(bool active) {
-    for (auto& hint : _tutorialObjects)
-        if (hint) hint->SetActive(active);
-}
+void DragThenAnimateAdsStep::ShowTutorial() { SetObjectsActive(_tutorialObjects, true); }
 
-void DragThenAnimateAdsStep::ShowTutorial() { SetTutorialActive(true); }
-
-void DragThenAnimateAdsStep::HandlePickItemUp(DraggableItem&) { SetTutorialActive(false); }
+void DragThenAnimateAdsStep::HandlePickItemUp(DraggableItem&) { SetObjectsActive(_tutorialObjects, false); }
 
 void DragThenAnimateAdsStep::HandleItemDropped(DraggableItem& item) {
     if (!item.IsTouching(_target.get())) return;

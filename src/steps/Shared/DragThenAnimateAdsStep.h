@@ -54,7 +54,6 @@ protected:
 
 private:
     void ActivateTool();
-    void SetTutorialActive(bool active);
     void HandleAnimationComplete();
 
     engine::ScopedConnection _pickUp;
