@@ -58,9 +58,8 @@ TEST_P(OfferFallback, AWatchedOfferThatDoesNotRewardIsDeclinedAndTheLevelIsWon) 
     auto r = run.PlayLevel(offertest::kLevelId, offertest::Playthrough());
     ASSERT_TRUE(r) << r.error;
 
-    auto& offer = dynamic_cast<offertest::BonusOfferStep&>(*Loader()->currentLevel()->_steps[3]);
-    EXPECT_TRUE(offer.answered);
-    EXPECT_EQ(offer.watched, c.watched);
+    auto& offer = dynamic_cast<Pelmora::AdsStep&>(*Loader()->currentLevel()->_steps[1]);
+    EXPECT_EQ(offer.IsWatchedAds(), c.watched);
     EXPECT_EQ(Lines("sound SFX_Success_Step").size(), 1u);
     std::vector<std::string> notes = Lines("] offer ");
     if (c.note.empty()) {
