@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
+#include "content/playthrough/Transcript.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/sdk/sdk.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -215,12 +218,16 @@ PlaythroughRunner::Result PlaythroughRunner::WaitForHome() {
 }
 
 PlaythroughRunner::Result PlaythroughRunner::TapLevelTile(const std::string& levelId) {
-    auto tile = [&]() -> engine::GameObject* {
+    auto item = [&]() -> Pelmora::LevelItemUI* {
         auto* home = ShowingScreen<Pelmora::HomeScreen>();
         if (!home) return nullptr;
-        for (const auto& item : home->LevelItems())
-            if (item && item->LevelId() == levelId && item->_button) return &item->_button->gameObject();
+        for (const auto& i : home->LevelItems())
+            if (i && i->LevelId() == levelId && i->_button) return i.get();
         return nullptr;
+    };
+    auto tile = [&]() -> engine::GameObject* {
+        Pelmora::LevelItemUI* i = item();
+        return i ? &i->_button->gameObject() : nullptr;
     };
     auto ready = [&] {
         engine::GameObject* t = tile();
@@ -251,8 +258,15 @@ PlaythroughRunner::Result PlaythroughRunner::TapLevelTile(const std::string& lev
     if (!WaitFor(ready, timeout))
         return Result{false, "Home: waited " + std::to_string(static_cast<int>(timeout)) + " s for the tile of level '" +
                                  levelId + "' to be tappable"};
-    gestures_.TapUI(*tile());
-    return {};
+    // A locked tile, as its lock shows, asks for a rewarded advertisement that unlocks it.
+    engine::Image* lock = item()->_lockedOverlay.get();
+    if (!lock || !lock->gameObject().activeInHierarchy()) {
+        gestures_.TapUI(*tile());
+        return {};
+    }
+    const Reward reward = TapForReward(*tile());
+    if (reward == Reward::Granted) return {};
+    return Result{false, "Home: the tile of level '" + levelId + "' stays locked: the rewarded advertisement " + Why(reward)};
 }
 
 PlaythroughRunner::Result PlaythroughRunner::PlayLevel(const std::string& levelId, const Playthrough& playthrough) {
@@ -385,23 +399,14 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             gestures_.Tap(engine::Gestures::PointOf(*find(g.object)));
             return {};
         }
-        case Gesture::Kind::TapUI:
-        case Gesture::Kind::ChooseAdOffer: {
-            const std::string path =
-                g.kind == Gesture::Kind::TapUI ? g.object : g.object + (g.watch ? "/Watch" : "/Decline");
-            // The ad panel's close button slides in: it is tapped once it stands still (the watch
-            // button only pulses in place).
-            const bool untilStill = g.kind == Gesture::Kind::ChooseAdOffer && !g.watch;
-            Result r = wait(
-                [&] {
-                    auto* o = find(path);
-                    return o && IsTappable(*o) && !(untilStill && engine::Tween::IsTweening(*o));
-                },
-                timeout, "'" + path + "' to be tappable");
+        case Gesture::Kind::TapUI: {
+            Result r = wait([&] { auto* o = find(g.object); return o && IsTappable(*o); }, timeout,
+                            "'" + g.object + "' to be tappable");
             if (!r) return r;
-            gestures_.TapUI(*find(path));
+            gestures_.TapUI(*find(g.object));
             return {};
         }
+        case Gesture::Kind::ChooseAdOffer: return ChooseAdOffer(levelId, index, g);
         case Gesture::Kind::WaitUntil: {
             auto holds = [&] {
                 Pelmora::LevelController* l = Level();
@@ -421,6 +426,70 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
         }
     }
     return {};
+}
+
+PlaythroughRunner::Result PlaythroughRunner::ChooseAdOffer(const std::string& levelId, int index, const Gesture& written) {
+    Gesture g = written;
+    if (offers != OfferChoice::AsWritten) g.watch = offers == OfferChoice::Watch;
+    auto button = [&](const char* name) { return Level() ? PlayContext{&Level()->gameObject()}.Find(g.object + name) : nullptr; };
+    auto tap = [&](const char* name) -> Result {
+        // The close button slides in: it is tapped once it stands still (the watch button only
+        // pulses in place).
+        const bool untilStill = std::string(name) == "/Decline";
+        auto ready = [&] {
+            engine::GameObject* b = button(name);
+            return b && IsTappable(*b) && !(untilStill && engine::Tween::IsTweening(*b));
+        };
+        if (!WaitFor(ready, timeout)) return Fail(levelId, index, &g, "'" + g.object + name + "' to be tappable", timeout);
+        return {};
+    };
+    if (g.watch) {
+        if (Result r = tap("/Watch"); !r) return r;
+        const Reward reward = TapForReward(*button("/Watch"));
+        if (reward == Reward::Granted) return {};
+        if (reward == Reward::NeverClosed) return Fail(levelId, index, &g, "the rewarded advertisement to close", timeout);
+        // A player who gets no reward closes the offer and plays on without the bonus.
+        ++declinedForNoReward_;
+        Transcript::Of(world_).Note("offer '" + g.object + "' declined: the rewarded advertisement " + Why(reward), false);
+    }
+    if (Result r = tap("/Decline"); !r) return r;
+    gestures_.TapUI(*button("/Decline"));
+    return {};
+}
+
+PlaythroughRunner::Reward PlaythroughRunner::TapForReward(const engine::GameObject& button) {
+    using Show = sdk::MediationSdk::ShowRecord;
+    sdk::MediationSdk& max = sdk::MediationSdk::Of(world_);
+    // The rewarded show the tap asked for, if any (rewarded advertisements come from the mediation
+    // network only).
+    auto asked = [&, before = max.Shows().size()]() -> std::optional<Show> {
+        std::vector<Show> shows = max.Shows();
+        for (size_t i = before; i < shows.size(); ++i)
+            if (shows[i].format == sdk::MediationSdk::Format::Rewarded) return shows[i];
+        return std::nullopt;
+    };
+    gestures_.TapUI(button);
+    if (!asked()) return Reward::NotReady;
+    // The advertisement covers the screen: watch it to its end.
+    const double end = world_.unscaledTime() + timeout;
+    while (!asked()->finished()) {
+        if (world_.unscaledTime() >= end) return Reward::NeverClosed;
+        gestures_.Frames(1);
+    }
+    const Show show = *asked();
+    if (show.state == Show::State::DisplayFailed) return Reward::FailedToShow;
+    return show.rewarded ? Reward::Granted : Reward::NoReward;
+}
+
+std::string PlaythroughRunner::Why(Reward reward) {
+    switch (reward) {
+        case Reward::Granted: return "rewarded";
+        case Reward::NotReady: return "was not ready";
+        case Reward::FailedToShow: return "failed to show";
+        case Reward::NoReward: return "closed without a reward";
+        case Reward::NeverClosed: return "never closed";
+    }
+    return "?";
 }
 
 PlaythroughRunner::Result PlaythroughRunner::ChooseOnWinPopup(WinChoice choice) {
