@@ -71,6 +71,7 @@ struct HoldCase {
     bool resetOnRelease;
     float timeAfterSecondHold;     // track time of the merge animation
     const char* track0WhileReleased;
+    friend void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MergeHoldTest : public MergeAnimStepTest, public ::testing::WithParamInterface<HoldCase> {};
@@ -223,6 +224,7 @@ struct BonusCase {
     const char* name;
     int answer;  // 1 watched, 0 declined, -1 no ad step at all
     bool runs;
+    friend void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MergeBonusTest : public MergeAnimStepTest, public ::testing::WithParamInterface<BonusCase> {};
