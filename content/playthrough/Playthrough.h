@@ -34,7 +34,9 @@ struct Gesture {
         DragTo,         // drag `object` from where it is onto `target`
         Sweep,          // drag `object` over `target`, through `path` (offsets from the target)
         Hold,           // press on `object` (or at the screen centre when empty) for `seconds`
+        HoldUntilOff,   // once `object` is on, hold at `target` (or the centre) until it goes off
         TapObject,      // tap `object` in the world
+        TapWhenStill,   // tap `object` once no tween moves it or an object above it
         TapUI,          // tap the UI element `object`
         ChooseAdOffer,  // tap the ad panel's watch (`watch`) or decline button under `object`
         WaitUntil,      // wait until `condition` holds, for at most `seconds`
@@ -63,7 +65,13 @@ public:
     Playthrough& DragTo(std::string tool, std::string target, int frames = 20);
     Playthrough& Sweep(std::string tool, std::string area, std::vector<engine::Vector2> offsets, int framesPerSegment = 10);
     Playthrough& Hold(std::string object, float seconds);
+    // Holds while the hold detector `detector` is on: from when it comes on (a merge step's, once
+    // the tool is dropped) until it goes off (its merge has ended), at most maxSeconds; at `at`, or
+    // at the screen centre when empty.
+    Playthrough& HoldUntilOff(std::string detector, std::string at = "", float maxSeconds = 20);
     Playthrough& TapObject(std::string object);
+    // Taps `object` once it is there and at rest (a maze's runner once its board has slid in).
+    Playthrough& TapWhenStill(std::string object);
     Playthrough& TapUI(std::string uiObject);
     // The ad panel at `panel` has children "Watch" and "Decline".
     Playthrough& ChooseAdOffer(std::string panel, bool watch);
