@@ -281,13 +281,17 @@ inline Pelmora::MazeUnit* BuildRunner(engine::World& world, engine::Transform& b
     return unit;
 }
 
-inline engine::GameObject* BuildMazeLevel(engine::World& world) {
+// extraLaps: the loser's path goes that many times more to (-2, 3) and back to (0, 3) (4 units,
+// 0.8 s each), for the benchmark's long run.
+inline engine::GameObject* BuildMazeLevel(engine::World& world, int extraLaps = 0) {
     LevelFrame f = BuildFrame(world, "MazeTestLevel", MazeMonster(), 1);
     auto* maze = f.Step<Pelmora::MazeStep>(world, "Maze");
     maze->_isPlayIntro = true;
     engine::Transform& board = maze->transform();
     board.set_localPosition({0, -3, 0});
-    Pelmora::MazeUnit* loser = BuildRunner(world, board, "Loser", {-2, 0, 0}, false, {{-2, 2, 0}, {-1, 3, 0}, {0, 3, 0}});
+    std::vector<engine::Vector3> loserPath{{-2, 2, 0}, {-1, 3, 0}, {0, 3, 0}};
+    for (int lap = 0; lap < extraLaps; ++lap) loserPath.insert(loserPath.end(), {{-2, 3, 0}, {0, 3, 0}});
+    Pelmora::MazeUnit* loser = BuildRunner(world, board, "Loser", {-2, 0, 0}, false, loserPath);
     const std::vector<engine::Vector3> winnerPath{{2, 2, 0}, {1, 3, 0}, {0, 4, 0}};
     Pelmora::MazeUnit* winner = BuildRunner(world, board, "Winner", {2, 0, 0}, true, winnerPath);
     maze->_mazeUnits = {engine::Ref<Pelmora::MazeUnit>(loser), engine::Ref<Pelmora::MazeUnit>(winner)};
@@ -319,6 +323,8 @@ inline content::Playthrough MazePlay() {
     return p;
 }
 
-inline content::LevelEntry MazeEntry() { return Entry("MazeTest", BuildMazeLevel, MazeMonster, MazePlay); }
+inline content::LevelEntry MazeEntry() {
+    return Entry("MazeTest", [](engine::World& w) { return BuildMazeLevel(w); }, MazeMonster, MazePlay);
+}
 
 }  // namespace templatetest
