@@ -1,18 +1,20 @@
 #pragma once
-// Small levels for the end-to-end suite, one per step template of the merge, group and maze kind,
-// each finished by its playthrough:
-//   MergeTest  step 0 MergeAnimStep (bar 0, intro): the can is dropped on the mouth, then on the
-//              head, and each merge is held until "end"; step 1 ResetOnReleaseMergeAnimStep
-//              (bar 1): the spoon is dropped on the mouth and held through the whole merge
-//   GroupTest  step 0 DragThenAnimateGroupStep (bar 0, intro): case 0 (left cheek, right cheek)
-//              or case 1 (the top); the playthrough first drops on the right cheek (no case's
-//              first target), then plays case 0
-//   MazeTest   step 0 MazeStep (intro): the loser is tapped first, then the winner
-// Hints carry the tutorial hands. Built with engine calls, as the road's test level is.
-#include <memory>
+// Small levels for the end-to-end suite, one per kind of step template here, each finished by its
+// playthrough. Built with the authoring kit; hints carry the tutorial hands.
+//   MergeTest  0 MergeAnimStep (bar 0, intro): the can on the mouth, then on the head, each merge
+//              held until its "end"; 1 ResetOnReleaseMergeAnimStep (bar 1): the spoon on the
+//              mouth, held through the whole merge
+//   GroupTest  0 DragThenAnimateGroupStep (bar 0, intro): case 0 (left, right) or case 1 (top);
+//              the playthrough drops on the right first (no case's first target), then plays case 0
+//   MazeTest   0 MazeStep (intro): the loser is tapped first, then the winner
 #include <string>
+#include <vector>
 
+#include "content/kit/LevelKit.h"
+#include "content/levels/LevelTable.h"
+#include "content/playthrough/Playthrough.h"
 #include "platform/render/sprite_renderer.h"
+#include "src/steps/Common/HoldObject.h"
 #include "src/steps/Template/DragThenAnimateGroupStep.h"
 #include "src/steps/Template/MazeStep.h"
 #include "src/steps/Template/MergeAnimStep.h"
@@ -21,92 +23,8 @@
 #include "src/steps/Tutorial/DragTutorialHand.h"
 #include "src/steps/Tutorial/FlashingTutorial.h"
 #include "src/steps/Tutorial/TouchTutorialHand.h"
-#include "tests/endtoend/RoadTestLevel.h"
 
 namespace templatetest {
-
-// What every one of these levels holds: the root with its controller (camera size 10), the monster
-// at (0, 2) with its skeleton, the canvas with "Background" and the item bar, "Tools", "Hints" and
-// "Steps".
-struct LevelFrame {
-    engine::GameObject* root = nullptr;
-    Pelmora::LevelController* controller = nullptr;
-    engine::GameObject* monster = nullptr;
-    engine::GameObject* tools = nullptr;
-    engine::GameObject* hints = nullptr;
-    engine::GameObject* steps = nullptr;
-
-    // A trigger area of the monster, at a point relative to it.
-    engine::BoxCollider2D* Area(engine::World& world, const std::string& name, engine::Vector3 at) const {
-        engine::GameObject* go = engine::GameObject::Create(world, name, &monster->transform());
-        go->transform().set_localPosition(at);
-        auto* box = go->AddComponent<engine::BoxCollider2D>();
-        box->size = {1.2f, 1.2f};
-        box->isTrigger = true;
-        return box;
-    }
-    engine::GameObject* Hint(engine::World& world, const std::string& name, engine::Vector3 at) const {
-        engine::GameObject* go = engine::GameObject::Create(world, name, &hints->transform());
-        go->transform().set_localPosition(at);
-        go->SetActive(false);
-        return go;
-    }
-    template <class T>
-    T* Step(engine::World& world, const std::string& name) const {
-        T* step = engine::GameObject::Create(world, name, &steps->transform())->AddComponent<T>();
-        controller->_steps.push_back(step);
-        return step;
-    }
-};
-
-inline LevelFrame BuildFrame(engine::World& world, const std::string& name, spine::SkeletonDataAsset data,
-                             int buttons) {
-    LevelFrame f;
-    f.root = world.CreateTemplate(name);
-    f.controller = f.root->AddComponent<Pelmora::LevelController>();
-    f.controller->_cameraSize = 10;
-    f.monster = engine::GameObject::Create(world, "Monster", &f.root->transform());
-    f.monster->transform().set_localPosition({0, 2, 0});
-    auto* skeleton = f.monster->AddComponent<spine::SkeletonAnimation>();
-    skeleton->skeletonDataAsset = std::move(data);
-    skeleton->startingAnimation = "idle";
-    skeleton->startingLoop = true;
-    f.controller->_monsterSpine = skeleton;
-
-    engine::GameObject* canvasGo = engine::CreateUIObject(world, "Canvas", &f.root->transform());
-    canvasGo->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-    auto* scaler = canvasGo->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    canvasGo->AddComponent<engine::GraphicRaycaster>();
-    engine::GameObject* background = engine::CreateUIObject(world, "Background", &canvasGo->transform());
-    roadtest::Stretch(*background);
-    background->AddComponent<engine::Image>()->raycastTarget = false;
-
-    engine::GameObject* barGo = engine::CreateUIObject(world, "ItemBar", &canvasGo->transform());
-    auto& barRect = engine::EnsureRectTransform(*barGo);
-    barRect.set_anchorMin({0.5f, 1});
-    barRect.set_anchorMax({0.5f, 1});
-    barRect.set_sizeDelta({600, 200});
-    barRect.set_anchoredPosition({0, -400});
-    barGo->AddComponent<engine::CanvasGroup>();
-    auto* bar = barGo->AddComponent<Pelmora::LevelItemBar>();
-    for (int i = 0; i < buttons; ++i)
-        bar->_selectItemButtons.push_back(roadtest::BuildBarButton(world, "Item" + std::to_string(i), barGo->transform(),
-                                                                   -120.0f + 240.0f * static_cast<float>(i), i));
-    engine::GameObject* hand = engine::CreateUIObject(world, "Hand", &barGo->transform());
-    engine::EnsureRectTransform(*hand).set_sizeDelta({80, 80});
-    hand->AddComponent<engine::Image>()->raycastTarget = false;
-    hand->SetActive(false);
-    bar->_tutorialHand = &engine::EnsureRectTransform(*hand);
-    barGo->SetActive(false);
-    f.controller->_itemsBar = bar;
-
-    f.tools = engine::GameObject::Create(world, "Tools", &f.root->transform());
-    f.hints = engine::GameObject::Create(world, "Hints", &f.root->transform());
-    f.steps = engine::GameObject::Create(world, "Steps", &f.root->transform());
-    return f;
-}
 
 inline content::LevelEntry Entry(const std::string& id, std::function<engine::GameObject*(engine::World&)> build,
                                  spine::SkeletonDataAsset (*data)(), std::function<content::Playthrough()> play) {
@@ -114,69 +32,77 @@ inline content::LevelEntry Entry(const std::string& id, std::function<engine::Ga
     e.id = id;
     e.buildTemplate = std::move(build);
     e.thumbnail = data;
-    e.normalAnimation = "idle";
-    e.completeAnimation = "idle";
     e.playthrough = std::move(play);
     return e;
 }
 
 // ---- MergeTest ----
 
+namespace merge {
+constexpr auto kMouth = "Monster/Mouth";
+constexpr auto kHead = "Monster/Head";
+constexpr auto kCan = "Tools/Can";
+constexpr auto kSpoon = "Tools/Spoon";
+constexpr auto kHold = "Hold";
+constexpr auto kDrink = "drink";  // "gulp" at 0.3, "end" at 0.7
+constexpr auto kDrinkWait = "drink_wait";
+constexpr auto kDrinkDone = "drink_done";
+constexpr auto kEat = "eat";  // no "end": held through
+constexpr auto kEatWait = "eat_wait";
+constexpr auto kEatDone = "eat_done";
+}  // namespace merge
+
 inline spine::SkeletonDataAsset MergeMonster() {
     static spine::SkeletonDataAsset data = [] {
         auto d = std::make_shared<spine::SkeletonData>("merge_monster");
-        d->AddBone("root");
         d->AddAnimation("idle", 2.0f);
-        d->AddAnimation("drink", 1.0f).AddEvent(0.3f, "gulp").AddEvent(0.7f, "end");
-        d->AddAnimation("drink_wait", 0.5f);
-        d->AddAnimation("drink_done", 1.5f);
-        d->AddAnimation("eat", 0.8f);
-        d->AddAnimation("eat_wait", 0.5f);
-        d->AddAnimation("eat_done", 1.5f);
+        d->AddAnimation(merge::kDrink, 1.0f).AddEvent(0.3f, "gulp").AddEvent(0.7f, "end");
+        d->AddAnimation(merge::kDrinkWait, 0.5f);
+        d->AddAnimation(merge::kDrinkDone, 1.5f);
+        d->AddAnimation(merge::kEat, 0.8f);
+        d->AddAnimation(merge::kEatWait, 0.5f);
+        d->AddAnimation(merge::kEatDone, 1.5f);
         return spine::SkeletonDataAsset(d);
     }();
     return data;
 }
 
 inline engine::GameObject* BuildMergeLevel(engine::World& world) {
-    LevelFrame f = BuildFrame(world, "MergeTestLevel", MergeMonster(), 2);
-    engine::BoxCollider2D* mouth = f.Area(world, "Mouth", {0, 0, 0});
-    engine::BoxCollider2D* head = f.Area(world, "Head", {0, 3, 0});
-    Pelmora::DraggableItem* can = roadtest::BuildTool(world, "Can", f.tools->transform(), {3, -6, 0});
-    can->_isPlayDisappearAnimation = true;  // it vanishes at each drop and comes back for the head
-    Pelmora::DraggableItem* spoon = roadtest::BuildTool(world, "Spoon", f.tools->transform(), {-3, -6, 0});
-    engine::GameObject* holdGo = engine::GameObject::Create(world, "Hold", &f.root->transform());
-    auto* hold = holdGo->AddComponent<Pelmora::HoldObject>();
-    holdGo->SetActive(false);
+    content::LevelKit kit(world, "MergeTest");
+    kit.Monster(MergeMonster(), {0, 2, 0});
+    auto* mouth = kit.Target(merge::kMouth, {0, 2, 0});
+    auto* head = kit.Target(merge::kHead, {0, 5, 0});
+    auto* can = kit.Tool(merge::kCan, {3, -6, 0});  // it vanishes at each drop and comes back for the head
+    auto* spoon = kit.Tool(merge::kSpoon, {-3, -6, 0});
+    auto* hold = kit.Object(merge::kHold, {}, false)->AddComponent<Pelmora::HoldObject>();
+    auto* canHint = kit.Hint("Hints/Can", {3, -6, 0})->AddComponent<Pelmora::DragTutorialHand>();
+    canHint->_fromTransform = &can->transform();
+    canHint->_toTransform = &mouth->transform();
 
-    engine::GameObject* hint = f.Hint(world, "CanHint", {3, -6, 0});
-    auto* drag = hint->AddComponent<Pelmora::DragTutorialHand>();
-    drag->_fromTransform = &can->transform();
-    drag->_toTransform = &mouth->transform();
-
-    auto* drink = f.Step<Pelmora::MergeAnimStep>(world, "DrinkStep");
+    auto* drink = kit.Step<Pelmora::MergeAnimStep>("Drink");  // bar 0, intro
     drink->_isPlayIntro = true;
     drink->_itemIndex = 0;
     drink->_tool = can;
     drink->_holdToAction = hold;
     drink->_holdAnimationSound = "SFX_Boiling";
-    drink->_mergeAnimConfigs = {{"drink", "drink_wait", "drink_done", mouth}, {"drink", "drink_wait", "drink_done", head}};
+    drink->_mergeAnimConfigs = {{merge::kDrink, merge::kDrinkWait, merge::kDrinkDone, mouth},
+                                {merge::kDrink, merge::kDrinkWait, merge::kDrinkDone, head}};
     drink->_soundDatas = {Pelmora::PlaySoundData{true, "gulp", 0, {"SFX_DrinkMilk"}}};
-    drink->_tutorialObjects = {engine::Ref<engine::GameObject>(hint)};
+    drink->_tutorialObjects = {&canHint->gameObject()};
 
-    auto* eat = f.Step<Pelmora::ResetOnReleaseMergeAnimStep>(world, "EatStep");
+    auto* eat = kit.Step<Pelmora::ResetOnReleaseMergeAnimStep>("Eat");  // bar 1
     eat->_itemIndex = 1;
     eat->_tool = spoon;
     eat->_holdToAction = hold;
-    eat->_mergeAnimConfigs = {{"eat", "eat_wait", "eat_done", mouth}};
-    return f.root;
+    eat->_mergeAnimConfigs = {{merge::kEat, merge::kEatWait, merge::kEatDone, mouth}};
+    return kit.Finish();
 }
 
 inline content::Playthrough MergePlay() {
     content::Playthrough p;
-    p.TapItem(0).DragTo("Tools/Can", "Monster/Mouth").HoldUntilOff("Hold");
-    p.DragTo("Tools/Can", "Monster/Head").HoldUntilOff("Hold");
-    p.TapItem(1).DragTo("Tools/Spoon", "Monster/Mouth").HoldUntilOff("Hold");
+    p.TapItem(0).DragTo(merge::kCan, merge::kMouth).HoldUntilOff(merge::kHold);  // step 0, mouth
+    p.DragTo(merge::kCan, merge::kHead).HoldUntilOff(merge::kHold);              // step 0, head
+    p.TapItem(1).DragTo(merge::kSpoon, merge::kMouth).HoldUntilOff(merge::kHold);  // step 1
     return p;
 }
 
@@ -184,56 +110,65 @@ inline content::LevelEntry MergeEntry() { return Entry("MergeTest", BuildMergeLe
 
 // ---- GroupTest ----
 
+namespace group {
+constexpr auto kLeft = "Monster/Left";
+constexpr auto kRight = "Monster/Right";
+constexpr auto kTop = "Monster/Top";
+constexpr auto kAxe = "Tools/Axe";
+constexpr auto kChopLeft = "chop_left";  // "chop" at 0.4
+constexpr auto kChopRight = "chop_right";
+constexpr auto kChopTop = "chop_top";
+constexpr auto kChopped = "idle_chopped";
+}  // namespace group
+
 inline spine::SkeletonDataAsset GroupMonster() {
     static spine::SkeletonDataAsset data = [] {
         auto d = std::make_shared<spine::SkeletonData>("group_monster");
-        d->AddBone("root");
         d->AddAnimation("idle", 2.0f);
-        d->AddAnimation("chop_left", 0.8f).AddEvent(0.4f, "chop");
-        d->AddAnimation("chop_right", 0.8f).AddEvent(0.4f, "chop");
-        d->AddAnimation("chop_top", 0.8f);
-        d->AddAnimation("idle_chopped", 1.0f);
+        d->AddAnimation(group::kChopLeft, 0.8f).AddEvent(0.4f, "chop");
+        d->AddAnimation(group::kChopRight, 0.8f).AddEvent(0.4f, "chop");
+        d->AddAnimation(group::kChopTop, 0.8f);
+        d->AddAnimation(group::kChopped, 1.0f);
         return spine::SkeletonDataAsset(d);
     }();
     return data;
 }
 
 inline engine::GameObject* BuildGroupLevel(engine::World& world) {
-    LevelFrame f = BuildFrame(world, "GroupTestLevel", GroupMonster(), 1);
-    engine::BoxCollider2D* left = f.Area(world, "Left", {-2, 0, 0});
-    engine::BoxCollider2D* right = f.Area(world, "Right", {2, 0, 0});
-    engine::BoxCollider2D* top = f.Area(world, "Top", {0, 3, 0});
-    Pelmora::DraggableItem* axe = roadtest::BuildTool(world, "Axe", f.tools->transform(), {3, -6, 0});
-
-    engine::GameObject* leftHint = f.Hint(world, "LeftHint", {-2, 2, 0});
-    engine::GameObject* finger = engine::GameObject::Create(world, "Finger", &leftHint->transform());
-    leftHint->AddComponent<Pelmora::TouchTutorialHand>()->_tfHand = &finger->transform();
-    engine::GameObject* rightHint = f.Hint(world, "RightHint", {2, 2, 0});
+    content::LevelKit kit(world, "GroupTest");
+    kit.Monster(GroupMonster(), {0, 2, 0});
+    auto* axe = kit.Tool(group::kAxe, {3, -6, 0});
+    engine::GameObject* leftHint = kit.Hint("Hints/Left", {-2, 3, 0});
+    leftHint->AddComponent<Pelmora::TouchTutorialHand>()->_tfHand = &kit.Object("Hints/Left/Finger", {-2, 3, 0})->transform();
+    engine::GameObject* rightHint = kit.Hint("Hints/Right", {2, 3, 0});
     rightHint->AddComponent<Pelmora::Common::Tutorial::CircleTutorial>();
 
     auto config = [](const char* animation, engine::Collider2D* target, engine::GameObject* hint) {
         Pelmora::AnimationConfig c;
         c.AnimationName = animation;
-        c.IdleAnimationName = "idle_chopped";
+        c.IdleAnimationName = group::kChopped;
         c.Target = target;
         c.IsUsingTutorial = hint != nullptr;
         c.TutorialObject = hint;
         return c;
     };
-    auto* chop = f.Step<Pelmora::DragThenAnimateGroupStep>(world, "ChopStep");
+    auto* chop = kit.Step<Pelmora::DragThenAnimateGroupStep>("Chop");  // bar 0, intro
     chop->_isPlayIntro = true;
     chop->_itemIndex = 0;
     chop->_draggableItem = axe;
     chop->_startAnimationSound = "SFX_Chisel";
     chop->_vibrateDatas = {Pelmora::PlayVibrationData{true, "chop", 0, 100}};
-    chop->_animationCase = {Pelmora::AnimationCase{{config("chop_left", left, leftHint), config("chop_right", right, rightHint)}},
-                            Pelmora::AnimationCase{{config("chop_top", top, nullptr)}}};
-    return f.root;
+    chop->_animationCase = {
+        Pelmora::AnimationCase{{config(group::kChopLeft, kit.Target(group::kLeft, {-2, 2, 0}), leftHint),
+                                config(group::kChopRight, kit.Target(group::kRight, {2, 2, 0}), rightHint)}},
+        Pelmora::AnimationCase{{config(group::kChopTop, kit.Target(group::kTop, {0, 5, 0}), nullptr)}}};
+    return kit.Finish();
 }
 
 inline content::Playthrough GroupPlay() {
     content::Playthrough p;
-    p.TapItem(0).DragTo("Tools/Axe", "Monster/Right").DragTo("Tools/Axe", "Monster/Left").DragTo("Tools/Axe", "Monster/Right");
+    p.TapItem(0).DragTo(group::kAxe, group::kRight);  // no case starts on the right: the axe goes home
+    p.DragTo(group::kAxe, group::kLeft).DragTo(group::kAxe, group::kRight);  // case 0
     return p;
 }
 
@@ -241,10 +176,16 @@ inline content::LevelEntry GroupEntry() { return Entry("GroupTest", BuildGroupLe
 
 // ---- MazeTest ----
 
+namespace maze {
+constexpr auto kBoard = "Steps/Maze";
+constexpr auto kLoser = "Steps/Maze/Loser";
+constexpr auto kWinner = "Steps/Maze/Winner";
+constexpr auto kRun = "run";
+}  // namespace maze
+
 inline spine::SkeletonDataAsset MazeMonster() {
     static spine::SkeletonDataAsset data = [] {
         auto d = std::make_shared<spine::SkeletonData>("maze_monster");
-        d->AddBone("root");
         d->AddAnimation("idle", 2.0f);
         return spine::SkeletonDataAsset(d);
     }();
@@ -254,77 +195,66 @@ inline spine::SkeletonDataAsset MazeMonster() {
 inline spine::SkeletonDataAsset MazeRunner() {
     static spine::SkeletonDataAsset data = [] {
         auto d = std::make_shared<spine::SkeletonData>("maze_runner");
-        d->AddBone("root");
-        d->AddAnimation("run", 0.4f);
+        d->AddAnimation(maze::kRun, 0.4f);
         return spine::SkeletonDataAsset(d);
     }();
     return data;
 }
 
-// A runner on the board at `at`, with its path's waypoints under "<name>Path".
-inline Pelmora::MazeUnit* BuildRunner(engine::World& world, engine::Transform& board, const std::string& name,
-                                      engine::Vector3 at, bool isWinner, std::vector<engine::Vector3> path) {
-    engine::GameObject* go = engine::GameObject::Create(world, name, &board);
-    go->transform().set_localPosition(at);
+// A runner at `path` with its path's waypoints under "<path>Path" (world positions).
+inline Pelmora::MazeUnit* Runner(content::LevelKit& kit, const std::string& path, engine::Vector3 at, bool isWinner,
+                                 const std::vector<engine::Vector3>& waypoints) {
+    engine::GameObject* go = kit.Object(path, at);
     go->AddComponent<engine::BoxCollider2D>()->size = {1.2f, 1.2f};
     auto* skeleton = go->AddComponent<spine::SkeletonAnimation>();
     skeleton->skeletonDataAsset = MazeRunner();
     auto* unit = go->AddComponent<Pelmora::MazeUnit>();
     unit->_isWinner = isWinner;
     unit->_soundName = "SFX_Voice_Patapim";
-    unit->_animationName = "run";
+    unit->_animationName = maze::kRun;
     unit->_skeletonAnimation = skeleton;
-    engine::GameObject* container = engine::GameObject::Create(world, name + "Path", &board);
-    for (engine::Vector3 p : path)
-        engine::GameObject::Create(world, "Point", &container->transform())->transform().set_localPosition(p);
+    engine::GameObject* container = kit.Object(path + "Path");
+    for (size_t i = 0; i < waypoints.size(); ++i) kit.Object(path + "Path/" + std::to_string(i), waypoints[i]);
     unit->_waypointContainer = &container->transform();
     return unit;
 }
 
-// extraLaps: the loser's path goes that many times more to (-2, 3) and back to (0, 3) (4 units,
-// 0.8 s each), for the benchmark's long run.
-inline engine::GameObject* BuildMazeLevel(engine::World& world, int extraLaps = 0) {
-    LevelFrame f = BuildFrame(world, "MazeTestLevel", MazeMonster(), 1);
-    auto* maze = f.Step<Pelmora::MazeStep>(world, "Maze");
-    maze->_isPlayIntro = true;
-    engine::Transform& board = maze->transform();
-    board.set_localPosition({0, -3, 0});
-    std::vector<engine::Vector3> loserPath{{-2, 2, 0}, {-1, 3, 0}, {0, 3, 0}};
-    for (int lap = 0; lap < extraLaps; ++lap) loserPath.insert(loserPath.end(), {{-2, 3, 0}, {0, 3, 0}});
-    Pelmora::MazeUnit* loser = BuildRunner(world, board, "Loser", {-2, 0, 0}, false, loserPath);
-    const std::vector<engine::Vector3> winnerPath{{2, 2, 0}, {1, 3, 0}, {0, 4, 0}};
-    Pelmora::MazeUnit* winner = BuildRunner(world, board, "Winner", {2, 0, 0}, true, winnerPath);
-    maze->_mazeUnits = {engine::Ref<Pelmora::MazeUnit>(loser), engine::Ref<Pelmora::MazeUnit>(winner)};
+inline engine::GameObject* BuildMazeLevel(engine::World& world) {
+    content::LevelKit kit(world, "MazeTest");
+    kit.Monster(MazeMonster(), {0, 4, 0});
+    auto* board = kit.Step<Pelmora::MazeStep>("Maze");  // intro; the step's object is the board
+    board->_isPlayIntro = true;
+    board->transform().set_position({0, -3, 0});
+    const std::vector<engine::Vector3> winnerPath{{2, -1, 0}, {1, 0, 0}, {0, 1, 0}};
+    auto* loser = Runner(kit, maze::kLoser, {-2, -3, 0}, false, {{-2, -1, 0}, {-1, 0, 0}, {0, 0, 0}});
+    auto* winner = Runner(kit, maze::kWinner, {2, -3, 0}, true, winnerPath);
+    board->_mazeUnits = {loser, winner};
 
-    // The hint: a hand along the winner's path over a flashing glow of the goal.
-    engine::GameObject* hint = engine::GameObject::Create(world, "Hint", &board);
-    engine::GameObject* handGo = engine::GameObject::Create(world, "Hand", &hint->transform());
-    auto* hand = handGo->AddComponent<Pelmora::DragPathTutorialHand>();
+    // The hint: a hand along the winner's path, and the goal flashing.
+    engine::GameObject* hint = kit.Object("Steps/Maze/Hint");
+    auto* hand = kit.Object("Steps/Maze/Hint/Hand", {2, -3, 0})->AddComponent<Pelmora::DragPathTutorialHand>();
     hand->_waypoints.push_back(&winner->transform());
-    engine::Transform* winnerPathRoot = board.Find("WinnerPath");
-    for (engine::Transform* point : winnerPathRoot->children()) hand->_waypoints.push_back(point);
-    engine::GameObject* glow = engine::GameObject::Create(world, "Glow", &hint->transform());
-    glow->transform().set_localPosition({0, 4, 0});
+    for (size_t i = 0; i < winnerPath.size(); ++i)
+        hand->_waypoints.push_back(&kit.Find(std::string(maze::kWinner) + "Path/" + std::to_string(i))->transform());
+    engine::GameObject* glow = kit.Object("Steps/Maze/Hint/Glow", {0, 1, 0});
     auto* glowSprite = glow->AddComponent<engine::SpriteRenderer>();
     glow->AddComponent<Pelmora::FlashingTutorial>()->_renderer = glowSprite;
-    maze->_tutorialObject = hint;
-    return f.root;
+    board->_tutorialObject = hint;
+    return kit.Finish();
 }
 
 inline content::Playthrough MazePlay() {
     content::Playthrough p;
-    p.TapWhenStill("Steps/Maze/Loser")
+    p.TapWhenStill(maze::kLoser)  // once the board has slid in
         .WaitUntil("the loser to vanish",
                    [](const content::PlayContext& c) {
-                       engine::GameObject* loser = c.Find("Steps/Maze/Loser");
+                       engine::GameObject* loser = c.Find(maze::kLoser);
                        return loser && !loser->activeSelf();
                    })
-        .TapWhenStill("Steps/Maze/Winner");
+        .TapWhenStill(maze::kWinner);
     return p;
 }
 
-inline content::LevelEntry MazeEntry() {
-    return Entry("MazeTest", [](engine::World& w) { return BuildMazeLevel(w); }, MazeMonster, MazePlay);
-}
+inline content::LevelEntry MazeEntry() { return Entry("MazeTest", BuildMazeLevel, MazeMonster, MazePlay); }
 
 }  // namespace templatetest

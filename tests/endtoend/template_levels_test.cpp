@@ -36,6 +36,7 @@ TEST_P(TemplateLevels, ThePlaythroughFinishesTheLevelFromBoot) {
         ++at;
     }
     EXPECT_TRUE(Lines("Animation not found").empty());
+    for (const std::string& e : log.Errors()) EXPECT_NE(e.rfind("Level '" + entry.id + "'", 0), 0u) << e;  // the kit's checks
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,37 +5,35 @@
 #include "src/framework/Service/ServiceLocator.h"
 #include "src/shell/Utility/SpineHelper.h"
 #include "src/steps/Common/AnimationCues.h"
+#include "src/steps/Template/StepAnimation.h"
 
 namespace Pelmora {
 
 namespace {
-using ItemAction = engine::Action<DraggableItem&>;
-
 bool ParseSound(const std::string& name, ESound& sound) {
     return !name.empty() && Framework::EnumHelper::TryParseEnum(name, sound);
 }
 }  // namespace
 
 AnimationCase* DragThenAnimateGroupStep::CurrentCase() {
-    if (_currentCase < 0 || _currentCase >= static_cast<int>(_animationCase.size())) return nullptr;
-    return &_animationCase[static_cast<size_t>(_currentCase)];
+    const int index = _currentCase;
+    if (index < 0 || index >= static_cast<int>(_animationCase.size())) return nullptr;
+    return &_animationCase[static_cast<size_t>(index)];
 }
 
 AnimationConfig* DragThenAnimateGroupStep::CurrentAnimationConfig() {
     AnimationCase* chosen = CurrentCase();
-    if (!chosen || _currentAnimationConfig < 0 ||
-        _currentAnimationConfig >= static_cast<int>(chosen->AnimationConfigs.size()))
-        return nullptr;
-    return &chosen->AnimationConfigs[static_cast<size_t>(_currentAnimationConfig)];
+    const int index = _currentAnimationConfig;
+    if (!chosen || index < 0 || index >= static_cast<int>(chosen->AnimationConfigs.size())) return nullptr;
+    return &chosen->AnimationConfigs[static_cast<size_t>(index)];
 }
 
 void DragThenAnimateGroupStep::StartStep() {
     StepController::StartStep();
     if (DraggableItem* tool = _draggableItem.get()) {
-        UnsubscribeAll();  // never twice
-        tool->OnAppearComplete += ItemAction::Bind(this, &DragThenAnimateGroupStep::HandleItemAppearComplete);
-        tool->OnPickUp += ItemAction::Bind(this, &DragThenAnimateGroupStep::HandlePickItemUp);
-        tool->OnDrop += ItemAction::Bind(this, &DragThenAnimateGroupStep::HandleItemDropped);
+        _appear = tool->OnAppearComplete.Connect(this, &DragThenAnimateGroupStep::HandleItemAppearComplete);
+        _pickUp = tool->OnPickUp.Connect(this, &DragThenAnimateGroupStep::HandlePickItemUp);
+        _drop = tool->OnDrop.Connect(this, &DragThenAnimateGroupStep::HandleItemDropped);
     }
     if (!_isShowItemBarWhenStart) {
         if (_draggableItem) _draggableItem->gameObject().SetActive(true);
@@ -53,19 +51,21 @@ void DragThenAnimateGroupStep::HandleItemAppearComplete(DraggableItem&) {
 
 void DragThenAnimateGroupStep::ShowTutorial() {
     const AnimationConfig* config = nullptr;
+    const int count = _currentAnimationCount;
     if (const AnimationCase* chosen = CurrentCase()) {
-        if (_currentAnimationCount >= 0 && _currentAnimationCount < static_cast<int>(chosen->AnimationConfigs.size()))
-            config = &chosen->AnimationConfigs[static_cast<size_t>(_currentAnimationCount)];
+        // Once every target has played there is no hint left to show.
+        if (count >= 0 && count < static_cast<int>(chosen->AnimationConfigs.size()))
+            config = &chosen->AnimationConfigs[static_cast<size_t>(count)];
     } else if (!_animationCase.empty() && !_animationCase.front().AnimationConfigs.empty()) {
         config = &_animationCase.front().AnimationConfigs.front();
     }
     if (!config || !config->IsUsingTutorial) return;
     _currentTutorial = config->TutorialObject;
-    if (_currentTutorial) _currentTutorial->SetActive(true);
+    if (engine::GameObject* hint = _currentTutorial->get()) hint->SetActive(true);
 }
 
 void DragThenAnimateGroupStep::HandlePickItemUp(DraggableItem&) {
-    if (_currentTutorial) _currentTutorial->SetActive(false);
+    if (engine::GameObject* hint = _currentTutorial->get()) hint->SetActive(false);
 }
 
 bool DragThenAnimateGroupStep::CheckCase() {
@@ -105,24 +105,26 @@ void DragThenAnimateGroupStep::HandleItemDropped(DraggableItem& item) {
 void DragThenAnimateGroupStep::PlayAnimation() {
     ESound sound;
     if (_audioManager && ParseSound(_startAnimationSound, sound)) _audioManager->PlaySound(sound, 1, 0, false, false, 0);
-    AnimationCues::ScheduleTimedCues(*this, _soundDatas, _vibrateDatas);
     const AnimationConfig* config = CurrentAnimationConfig();
     if (!config) return;
-    // A target without an animation name plays nothing and counts as played at once.
-    if (config->AnimationName.empty()) {
-        OnAnimationComplete();
-        return;
+    // No mix of the step's own: the skeleton's mix for the pair, as the runtime gives it.
+    spine::SkeletonAnimation* monster = _monsterSpine.get();
+    float mix = 0;
+    if (monster && !config->AnimationName.empty()) {
+        spine::TrackEntryPtr current = monster->AnimationState().GetCurrent(0);
+        mix = monster->AnimationState().Data().GetMix(current ? current->Animation().Name() : "", config->AnimationName);
     }
-    spine::TrackEntryPtr entry = SpineHelper::SetAnimation(_monsterSpine.get(), config->AnimationName, false);
-    SpineHelper::OnEvent(entry, engine::Action<const std::string&>::Bind(this, &DragThenAnimateGroupStep::OnSpineEvent));
-    SpineHelper::OnComplete(entry, engine::Action<>::Bind(this, &DragThenAnimateGroupStep::OnAnimationComplete));
+    // A target without an animation name plays nothing and counts as played at once.
+    PlayStepAnimation(*this, monster, config->AnimationName, mix, _soundDatas, _vibrateDatas,
+                      engine::Action<const std::string&>::Bind(this, &DragThenAnimateGroupStep::OnSpineEvent),
+                      engine::Action<>::Bind(this, &DragThenAnimateGroupStep::OnAnimationComplete));
 }
 
 void DragThenAnimateGroupStep::OnAnimationComplete() {
     if (const AnimationConfig* config = CurrentAnimationConfig())
         if (!config->IdleAnimationName.empty())
             SpineHelper::SetAnimation(_monsterSpine.get(), config->IdleAnimationName, true);
-    ++_currentAnimationCount;
+    ++*_currentAnimationCount;
     if (_isDone()) {
         CompleteStep();
         return;
@@ -141,7 +143,6 @@ void DragThenAnimateGroupStep::CompleteStep() {
 }
 
 void DragThenAnimateGroupStep::OnDestroy() {
-    UnsubscribeAll();
     Framework::IAudioManager* audio = _audioManager ? _audioManager : ServiceLocator::Get<Framework::IAudioManager>();
     if (!audio) return;
     ESound sound;
@@ -153,23 +154,25 @@ void DragThenAnimateGroupStep::OnDestroy() {
 }
 
 void DragThenAnimateGroupStep::SubscribeDrop() {
-    if (DraggableItem* tool = _draggableItem.get()) {
-        UnsubscribeDrop();
-        tool->OnDrop += ItemAction::Bind(this, &DragThenAnimateGroupStep::HandleItemDropped);
-    }
-}
-
-void DragThenAnimateGroupStep::UnsubscribeDrop() {
     if (DraggableItem* tool = _draggableItem.get())
-        tool->OnDrop -= ItemAction::Bind(this, &DragThenAnimateGroupStep::HandleItemDropped);
+        _drop = tool->OnDrop.Connect(this, &DragThenAnimateGroupStep::HandleItemDropped);
 }
 
 void DragThenAnimateGroupStep::UnsubscribeAll() {
-    DraggableItem* tool = _draggableItem.get();
-    if (!tool) return;
-    tool->OnAppearComplete -= ItemAction::Bind(this, &DragThenAnimateGroupStep::HandleItemAppearComplete);
-    tool->OnPickUp -= ItemAction::Bind(this, &DragThenAnimateGroupStep::HandlePickItemUp);
-    tool->OnDrop -= ItemAction::Bind(this, &DragThenAnimateGroupStep::HandleItemDropped);
+    _appear.Reset();
+    _pickUp.Reset();
+    _drop.Reset();
+}
+
+void DragThenAnimateGroupStep::ListReferences(StepReferences& out) const {
+    for (size_t i = 0; i < _animationCase.size(); ++i)
+        for (size_t j = 0; j < _animationCase[i].AnimationConfigs.size(); ++j) {
+            const AnimationConfig& c = _animationCase[i].AnimationConfigs[j];
+            const std::string field =
+                "_animationCase[" + std::to_string(i) + "].AnimationConfigs[" + std::to_string(j) + "].";
+            out.Animate(c.AnimationName, field + "AnimationName");
+            out.Animate(c.IdleAnimationName, field + "IdleAnimationName");
+        }
 }
 
 }  // namespace Pelmora

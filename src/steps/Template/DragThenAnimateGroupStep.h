@@ -24,7 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/connection.h"
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/physics2d/collider2d.h"
 #include "src/steps/Bases/StepController.h"
 #include "src/steps/Common/DragHandler.h"
@@ -49,11 +51,6 @@ struct AnimationCase {
 
 class DragThenAnimateGroupStep : public StepController {
 public:
-    DragThenAnimateGroupStep() {
-        _isShowItemBarWhenStart = true;
-        _itemIndex = -1;
-    }
-
     // ---- Set in the editor ----
     std::vector<AnimationCase> _animationCase;    // the cases, in order
     std::string _startAnimationSound;             // ESound played as each animation starts; empty: none
@@ -62,11 +59,12 @@ public:
     engine::Ref<DraggableItem> _draggableItem;    // the tool; its object starts inactive
 
     void StartStep() override;
+    void ListReferences(StepReferences& out) const override;
 
     // The chosen case and the target whose animation plays (nullptr: none yet).
     AnimationCase* CurrentCase();
     AnimationConfig* CurrentAnimationConfig();
-    int currentAnimationCount() const { return _currentAnimationCount; }
+    int currentAnimationCount() const { return *_currentAnimationCount; }
 
 protected:
     void HandleItemBarClicked() override;
@@ -79,27 +77,34 @@ protected:
     virtual void PlayAnimation();
     virtual void HandleSpineEvent(const std::string& eventName);
 
+    // Subclasses that re-arm the tool listen with these themselves.
     void HandleItemAppearComplete(DraggableItem& itm);
     void HandlePickItemUp(DraggableItem& obj);
     void ShowTutorial();
     void HandleItemDropped(DraggableItem& item);
 
     DragHandler* _dragHandler() const { return _draggableItem ? _draggableItem->dragHandler() : nullptr; }
-    bool _isDone() const { return _currentAnimationCount >= _maxAnimationCount; }
+    bool _isDone() const { return *_currentAnimationCount >= *_maxAnimationCount; }
 
     // ---- Runtime ----
-    int _currentCase = -1;               // index into _animationCase of the chosen case; -1: none yet
-    int _currentAnimationConfig = -1;    // index into the chosen case of the target that plays
-    int _currentAnimationCount = 0;      // animations finished so far
-    int _maxAnimationCount = 0;          // number of targets of the chosen case
-    engine::Ref<engine::GameObject> _currentTutorial;  // the hint shown now
+    engine::Runtime<int> _currentCase = -1;             // index into _animationCase; -1: none yet
+    engine::Runtime<int> _currentAnimationConfig = -1;  // index into the chosen case of the target that plays
+    engine::Runtime<int> _currentAnimationCount = 0;    // animations finished so far
+    engine::Runtime<int> _maxAnimationCount = 0;        // number of targets of the chosen case
+    engine::Runtime<engine::Ref<engine::GameObject>> _currentTutorial;  // the hint shown now
+
+    // Listens to the tool's drops again (after an animation), or stops (after a good drop).
+    void SubscribeDrop();
+    void UnsubscribeDrop() { _drop.Reset(); }
 
 private:
     void OnAnimationComplete();
     void OnSpineEvent(const std::string& eventName) { HandleSpineEvent(eventName); }
-    void SubscribeDrop();
-    void UnsubscribeDrop();
     void UnsubscribeAll();
+
+    engine::ScopedConnection _appear;
+    engine::ScopedConnection _pickUp;
+    engine::ScopedConnection _drop;
 };
 
 }  // namespace Pelmora

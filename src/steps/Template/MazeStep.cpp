@@ -25,15 +25,16 @@ void MazeStep::StartStep() {
 
 void MazeStep::OnBoardArrived() {
     if (_tutorialObject) _tutorialObject->SetActive(true);
+    _unitEvents->clear();
     for (auto& unit : _mazeUnits) {
         if (!unit) continue;
-        unit->OnUnitClicked += engine::Action<MazeUnit&>::Bind(this, &MazeStep::HandleMazeUnitClicked);
-        unit->OnRunComplete += engine::Action<bool>::Bind(this, &MazeStep::HandleMazeUnitRunComplete);
+        _unitEvents->push_back(unit->OnUnitClicked.Connect(this, &MazeStep::HandleMazeUnitClicked));
+        _unitEvents->push_back(unit->OnRunComplete.Connect(this, &MazeStep::HandleMazeUnitRunComplete));
     }
 }
 
 void MazeStep::HandleMazeUnitClicked(MazeUnit& mazeUnit) {
-    if (_isCompleted) return;
+    if (*_isCompleted) return;
     if (_tutorialObject) _tutorialObject->SetActive(false);
     for (auto& unit : _mazeUnits)
         if (unit && unit->IsRunning()) return;
@@ -58,6 +59,13 @@ void MazeStep::HandleMazeUnitRunComplete(bool isSuccess) {
                 if (MazeStep* s = self.get()) s->CompleteStep();
             });
     });
+}
+
+void MazeStep::ListReferences(StepReferences& out) const {
+    for (size_t i = 0; i < _mazeUnits.size(); ++i)
+        if (const MazeUnit* unit = _mazeUnits[i].get())
+            if (const spine::SkeletonAnimation* skeleton = unit->_skeletonAnimation.get())
+                out.Animate(unit->_animationName, "_mazeUnits[" + std::to_string(i) + "]._animationName", skeleton);
 }
 
 void MazeStep::PlaySound(ESound sound) {

@@ -15,7 +15,9 @@
 // through the audio service.
 #include <vector>
 
+#include "platform/engine/connection.h"
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "src/steps/Bases/StepController.h"
 #include "src/steps/Template/MazeUnit.h"
 
@@ -28,27 +30,26 @@ public:
     static constexpr float kSlideDuration = 1.0f;
     static constexpr float kLeaveDelay = 0.5f;
 
-    MazeStep() {
-        _isShowItemBarWhenStart = true;
-        _itemIndex = -1;
-    }
-
     // ---- Set in the editor ----
     std::vector<engine::Ref<MazeUnit>> _mazeUnits;
     engine::Ref<engine::GameObject> _tutorialObject;  // the hint
 
     void StartStep() override;
-    bool isCompleted() const { return _isCompleted; }
+    // The runners' animations, on their own skeletons.
+    void ListReferences(StepReferences& out) const override;
+    bool isCompleted() const { return *_isCompleted; }
 
 protected:
     void HandleMazeUnitClicked(MazeUnit& mazeUnit);
     void HandleMazeUnitRunComplete(bool isSuccess);
 
-    bool _isCompleted = false;
+    engine::Runtime<bool> _isCompleted = false;
 
 private:
     void OnBoardArrived();
     void PlaySound(ESound sound);
+
+    engine::Runtime<std::vector<engine::ScopedConnection>> _unitEvents;  // to the runners, from the board's arrival
 };
 
 }  // namespace Pelmora

@@ -22,15 +22,6 @@ void CollectWaypoints(const engine::Transform& t, std::vector<engine::Vector3>& 
 }
 }  // namespace
 
-MazeUnit::MazeUnit(const MazeUnit& o)
-    : engine::Component(o),
-      _isWinner(o._isWinner),
-      _soundName(o._soundName),
-      _animationName(o._animationName),
-      _waypointContainer(o._waypointContainer),
-      _pathType(o._pathType),
-      _skeletonAnimation(o._skeletonAnimation) {}
-
 void MazeUnit::Awake() {
     // Presses reach colliders through the world pointer; make sure this world routes them.
     engine::WorldPointer::Install(world());
@@ -43,8 +34,8 @@ void MazeUnit::OnPointerDown() {
 }
 
 void MazeUnit::StartRun() {
-    if (_isRunning) return;
-    if (_boxCollider) _boxCollider->set_enabled(false);
+    if (*_isRunning) return;
+    if (engine::BoxCollider2D* box = _boxCollider->get()) box->set_enabled(false);
     _isRunning = true;
     SetRunAnimation(true, 1);
     ESound sound;
@@ -53,7 +44,7 @@ void MazeUnit::StartRun() {
     std::vector<engine::Vector3> path;
     if (engine::Transform* container = _waypointContainer.get()) CollectWaypoints(*container, path);
     engine::Ref<MazeUnit> self(this);
-    _run = engine::Tween::Path(transform(), std::move(path), kRunSpeed, _pathType, kPathResolution)
+    engine::Tween::Path(transform(), std::move(path), kRunSpeed, _pathType, kPathResolution)
                .SetSpeedBased()
                .SetEase(engine::Ease::Linear)
                .OnComplete([self] {

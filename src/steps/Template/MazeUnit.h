@@ -17,6 +17,7 @@
 
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/tween/tween.h"
@@ -32,10 +33,6 @@ public:
     static constexpr int kPathResolution = 10;
     static constexpr int kWinVibrationMs = 100;
 
-    MazeUnit() = default;
-    // A copy keeps the editor fields only: no listeners, no run.
-    MazeUnit(const MazeUnit& o);
-
     engine::Event<MazeUnit&> OnUnitClicked;
     engine::Event<bool> OnRunComplete;  // whether this runner is the winner
 
@@ -48,7 +45,7 @@ public:
     engine::Ref<spine::SkeletonAnimation> _skeletonAnimation;
 
     void StartRun();
-    bool IsRunning() const { return _isRunning; }
+    bool IsRunning() const { return *_isRunning; }
 
 protected:
     void Awake() override;
@@ -60,9 +57,8 @@ private:
     void SetRunAnimation(bool loop, float timeScale);
     void StopRunSound();
 
-    engine::Ref<engine::BoxCollider2D> _boxCollider;
-    bool _isRunning = false;
-    engine::Tween _run;
+    engine::Runtime<engine::Ref<engine::BoxCollider2D>> _boxCollider;
+    engine::Runtime<bool> _isRunning = false;
 };
 
 }  // namespace Pelmora

@@ -11,13 +11,10 @@
 
 namespace Pelmora {
 
-namespace {
-using ItemAction = engine::Action<DraggableItem&>;
-}  // namespace
-
 const MergeAnimConfig* MergeAnimStep::CurrentConfig() const {
-    if (_currentIndex < 0 || _currentIndex >= static_cast<int>(_mergeAnimConfigs.size())) return nullptr;
-    return &_mergeAnimConfigs[static_cast<size_t>(_currentIndex)];
+    const int index = _currentIndex;
+    if (index < 0 || index >= static_cast<int>(_mergeAnimConfigs.size())) return nullptr;
+    return &_mergeAnimConfigs[static_cast<size_t>(index)];
 }
 
 void MergeAnimStep::StartStep() {
@@ -47,15 +44,15 @@ void MergeAnimStep::ShowTutorial() {
     _tutorialCall = Framework::DelayedCallExtension::InvokeDelay(*this, kTutorialDelay, [self] {
         MergeAnimStep* step = self.get();
         if (!step) return;
-        step->_tutorialCall = {};
+        step->_tutorialCall = engine::RoutineHandle{};
         for (auto& hint : step->_tutorialObjects)
             if (hint) hint->SetActive(true);
     });
 }
 
 void MergeAnimStep::CancelPendingTutorial() {
-    if (_tutorialCall) engine::StopCoroutine(*this, _tutorialCall);
-    _tutorialCall = {};
+    if (*_tutorialCall) engine::StopCoroutine(*this, *_tutorialCall);
+    _tutorialCall = engine::RoutineHandle{};
 }
 
 void MergeAnimStep::HandlePickItemUp(DraggableItem&) {
@@ -135,8 +132,8 @@ void MergeAnimStep::CompleteMergeAnim() {
     if (const MergeAnimConfig* config = CurrentConfig()) {
         if (!config->IdleFinalAnim.empty()) SpineHelper::SetAnimation(_monsterSpine.get(), config->IdleFinalAnim, true);
     }
-    ++_currentIndex;
-    if (_currentIndex < _totalAnims) ContinuePlaying();
+    ++*_currentIndex;
+    if (*_currentIndex < *_totalAnims) ContinuePlaying();
     else CompleteStep();
 }
 
@@ -148,54 +145,54 @@ void MergeAnimStep::ContinuePlaying() {
 void MergeAnimStep::CompleteStep() {
     CancelPendingTutorial();
     UnsubscribeTool();
-    if (HoldObject* hold = _holdToAction.get()) {
-        hold->OnMouseDown -= engine::Action<>::Bind(this, &MergeAnimStep::OnHoldDown);
-        hold->OnMouseUp -= engine::Action<>::Bind(this, &MergeAnimStep::OnHoldUp);
-    }
+    UnsubscribeHold();
     StepController::CompleteStep();
 }
 
 void MergeAnimStep::OnDestroy() {
-    UnsubscribeTool();
-    if (HoldObject* hold = _holdToAction.get()) {
-        hold->OnMouseDown -= engine::Action<>::Bind(this, &MergeAnimStep::OnHoldDown);
-        hold->OnMouseUp -= engine::Action<>::Bind(this, &MergeAnimStep::OnHoldUp);
-    }
     HandleSound(false);
     AnimationCues::StopListedSounds(_soundDatas, _audioManager);
 }
 
 void MergeAnimStep::SubscribeTool() {
-    DraggableItem* tool = _tool.get();
-    if (!tool) return;
-    UnsubscribeTool();  // never twice
-    tool->OnPickUp += ItemAction::Bind(this, &MergeAnimStep::OnPickUp);
-    tool->OnDrop += ItemAction::Bind(this, &MergeAnimStep::OnDrop);
+    if (DraggableItem* tool = _tool.get()) {
+        _pickUp = tool->OnPickUp.Connect(this, &MergeAnimStep::OnPickUp);
+        _drop = tool->OnDrop.Connect(this, &MergeAnimStep::OnDrop);
+    }
 }
 
 void MergeAnimStep::UnsubscribeTool() {
-    DraggableItem* tool = _tool.get();
-    if (!tool) return;
-    tool->OnPickUp -= ItemAction::Bind(this, &MergeAnimStep::OnPickUp);
-    tool->OnDrop -= ItemAction::Bind(this, &MergeAnimStep::OnDrop);
+    _pickUp.Reset();
+    _drop.Reset();
 }
 
 void MergeAnimStep::SubscribeHold() {
-    HoldObject* hold = _holdToAction.get();
-    if (!hold) return;
-    hold->OnMouseDown -= engine::Action<>::Bind(this, &MergeAnimStep::OnHoldDown);
-    hold->OnMouseUp -= engine::Action<>::Bind(this, &MergeAnimStep::OnHoldUp);
-    hold->OnMouseDown += engine::Action<>::Bind(this, &MergeAnimStep::OnHoldDown);
-    hold->OnMouseUp += engine::Action<>::Bind(this, &MergeAnimStep::OnHoldUp);
+    if (HoldObject* hold = _holdToAction.get()) {
+        _holdDown = hold->OnMouseDown.Connect(this, &MergeAnimStep::OnHoldDown);
+        _holdUp = hold->OnMouseUp.Connect(this, &MergeAnimStep::OnHoldUp);
+    }
+}
+
+void MergeAnimStep::UnsubscribeHold() {
+    _holdDown.Reset();
+    _holdUp.Reset();
 }
 
 void MergeAnimStep::StopHolding() {
-    if (HoldObject* hold = _holdToAction.get()) {
-        hold->OnMouseDown -= engine::Action<>::Bind(this, &MergeAnimStep::OnHoldDown);
-        hold->OnMouseUp -= engine::Action<>::Bind(this, &MergeAnimStep::OnHoldUp);
-        hold->gameObject().SetActive(false);
-    }
+    UnsubscribeHold();
+    if (HoldObject* hold = _holdToAction.get()) hold->gameObject().SetActive(false);
     HandleSound(false);
+}
+
+void MergeAnimStep::ListReferences(StepReferences& out) const {
+    for (size_t i = 0; i < _mergeAnimConfigs.size(); ++i) {
+        const MergeAnimConfig& c = _mergeAnimConfigs[i];
+        const std::string field = "_mergeAnimConfigs[" + std::to_string(i) + "].";
+        out.Animate(c.PlayMergeAnim, field + "PlayMergeAnim");
+        out.Animate(c.IdleMergeAnim, field + "IdleMergeAnim");
+        out.Animate(c.IdleFinalAnim, field + "IdleFinalAnim");
+    }
+    if (_isUsingAds) out.ReadAnswer(_adsStep.get(), "_adsStep");
 }
 
 spine::TrackEntryPtr MergeAnimStep::SetLoop(int track, const std::string& animationName) {

@@ -30,8 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/connection.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/runtime.h"
 #include "platform/physics2d/collider2d.h"
 #include "src/steps/Bases/StepController.h"
 #include "src/steps/Common/DragHandler.h"
@@ -58,11 +60,6 @@ public:
     static constexpr int kIdleTrack = 1;
     static constexpr const char* kEndEvent = "end";
 
-    MergeAnimStep() {
-        _isShowItemBarWhenStart = true;
-        _itemIndex = -1;
-    }
-
     // ---- Set in the editor ----
     bool _isUsingAds = false;                    // a bonus behind _adsStep
     engine::Ref<AdsStep> _adsStep;               // the ad-gated step whose answer decides
@@ -76,8 +73,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _tutorialObjects;  // hints
 
     void StartStep() override;
+    void ListReferences(StepReferences& out) const override;
 
-    int currentIndex() const { return _currentIndex; }
+    int currentIndex() const { return *_currentIndex; }
 
 protected:
     void HandleItemBarClicked() override;
@@ -99,7 +97,7 @@ protected:
     virtual void ContinueMergeAnimation();
 
     DragHandler* _dragHandler() const { return _tool ? _tool->dragHandler() : nullptr; }
-    bool _isDoneStep() const { return _currentIndex >= _totalAnims; }
+    bool _isDoneStep() const { return *_currentIndex >= *_totalAnims; }
     // The config of the current target (nullptr once every target is done).
     const MergeAnimConfig* CurrentConfig() const;
 
@@ -112,11 +110,12 @@ protected:
     void SubscribeTool();
     void UnsubscribeTool();
     void SubscribeHold();
+    void UnsubscribeHold();
     // The detector off and this step's hold handlers removed; the hold sound stops.
     void StopHolding();
 
-    int _currentIndex = 0;
-    int _totalAnims = 0;
+    engine::Runtime<int> _currentIndex = 0;
+    engine::Runtime<int> _totalAnims = 0;
 
 private:
     void OnPickUp(DraggableItem& item) { HandlePickItemUp(item); }
@@ -127,7 +126,11 @@ private:
     void OnMergeComplete() { CompleteMergeAnim(); }
     void CancelPendingTutorial();
 
-    engine::RoutineHandle _tutorialCall;  // the pending 0.6 s show of the hints
+    engine::Runtime<engine::RoutineHandle> _tutorialCall;  // the pending 0.6 s show of the hints
+    engine::ScopedConnection _pickUp;
+    engine::ScopedConnection _drop;
+    engine::ScopedConnection _holdDown;
+    engine::ScopedConnection _holdUp;
 };
 
 class ResetOnReleaseMergeAnimStep : public MergeAnimStep {

@@ -3,7 +3,7 @@
 namespace Pelmora::Common::Tutorial {
 
 void CircleTutorial::StartRotation() {
-    _rotationTween.Kill();
+    _rotationTween->Kill();
     _rotationTween = engine::Tween::Rotate(transform(), {0, 0, -360}, _duration, engine::RotateMode::FastBeyond360)
                          .SetRelative()
                          .SetEase(engine::Ease::Linear)
@@ -11,8 +11,8 @@ void CircleTutorial::StartRotation() {
 }
 
 void CircleTutorial::StopRotation() {
-    _rotationTween.Kill();
-    _rotationTween = {};
+    _rotationTween->Kill();
+    _rotationTween = engine::Tween{};
 }
 
 }  // namespace Pelmora::Common::Tutorial

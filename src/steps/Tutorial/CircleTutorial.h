@@ -2,6 +2,7 @@
 // CircleTutorial: a hint ring that turns clockwise, one turn every _duration seconds (Linear,
 // endless), while its object is on. StartRotation replaces a running turn; StopRotation kills it.
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/tween/tween.h"
 
 namespace Pelmora::Common::Tutorial {
@@ -19,7 +20,7 @@ protected:
     void OnDisable() override { StopRotation(); }
 
 private:
-    engine::Tween _rotationTween;
+    engine::Runtime<engine::Tween> _rotationTween;
 };
 
 }  // namespace Pelmora::Common::Tutorial

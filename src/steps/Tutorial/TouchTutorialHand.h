@@ -6,6 +6,7 @@
 // on again starts from the beginning with no second copy running.
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/tween/tween.h"
 
 namespace Pelmora {
@@ -28,10 +29,10 @@ protected:
 private:
     void Stop();
 
-    engine::Tween _tweenMove;   // the swing in x
-    engine::Tween _tweenMoveY;  // the swing in y
-    engine::Vector3 _place{};   // the hand's local position before it swung
-    bool _swinging = false;
+    engine::Runtime<engine::Tween> _tweenMove;   // the swing in x
+    engine::Runtime<engine::Tween> _tweenMoveY;  // the swing in y
+    engine::Runtime<engine::Vector3> _place;     // the hand's local position before it swung
+    engine::Runtime<bool> _swinging = false;
 };
 
 }  // namespace Pelmora

@@ -1,5 +1,7 @@
 // The drag-then-animate group step: the case chosen by the first drop, each of its targets played
 // once, the hints by count, the cues, and a finished step leaving its shared tool alone.
+#include <map>
+
 #include "src/steps/Template/DragThenAnimateGroupStep.h"
 #include "tests/steps/Template/TemplateStepsWorld.h"
 
@@ -12,16 +14,18 @@ using Pelmora::DragThenAnimateGroupStep;
 
 class GroupStepTest : public TemplateStepsWorld {
 protected:
-    // Case 0: targets A (-2, 2), B (0, 3) and C (2, 2); case 1: D, whose box overlaps A, alone.
-    // Each target has a hint; every animation is 0.5 s with "hit" at 0.25.
+    // Case 0: targets A (-2, 2), B (0, 3.5) and C (2, 2); case 1: D, whose box overlaps A, alone.
+    // Each target has a hint; every animation is 0.5 s with "hit" at 0.25; a timed vibration cue
+    // of 40 ms at 0.1 s. Until StartLevel the members are the template's objects, then the live ones.
     void SetUp() override {
         TemplateStepsWorld::SetUp();
-        tool = Tool("Tool", {3, -6, 0});
-        a = Target("A", {-2, 2});
-        b = Target("B", {0, 3.5f});
-        c = Target("C", {2, 2});
-        d = Target("D", {-2.2f, 2.2f});
-        step = AddStep<DragThenAnimateGroupStep>(level, "Group", 0);
+        tool = kit().Tool("Tools/Tool", {3, -6, 0});
+        a = kit().Target("Monster/A", {-2, 2, 0}, {1, 1});
+        b = kit().Target("Monster/B", {0, 3.5f, 0}, {1, 1});
+        c = kit().Target("Monster/C", {2, 2, 0}, {1, 1});
+        d = kit().Target("Monster/D", {-2.2f, 2.2f, 0}, {1, 1});
+        step = kit().Step<DragThenAnimateGroupStep>("Group");  // no intro: the bar comes in at once
+        step->_itemIndex = 0;
         step->_draggableItem = tool;
         step->_startAnimationSound = "SFX_Bounce";
         AnimationCase first;
@@ -30,7 +34,7 @@ protected:
         second.AnimationConfigs = {Config("spot_c", d, "D")};
         step->_animationCase = {first, second};
         step->_vibrateDatas = {Pelmora::PlayVibrationData{false, "", 0.1f, 40}};
-        AddProbe(level, "next", -1, false);
+        kit().Step<road_test::ProbeStep>("Next");
     }
     AnimationConfig Config(const char* animation, Collider2D* target, const std::string& hint) {
         AnimationConfig config;
@@ -38,9 +42,19 @@ protected:
         config.IdleAnimationName = "happy";
         config.Target = target;
         config.IsUsingTutorial = true;
-        hints[hint] = Hint("Hint" + hint);
+        hints[hint] = kit().Hint("Hints/" + hint, {});
         config.TutorialObject = hints[hint];
         return config;
+    }
+    void StartLevel() {
+        Play();
+        tool = Live<Pelmora::DraggableItem>("Tools/Tool");
+        a = Live<BoxCollider2D>("Monster/A");
+        b = Live<BoxCollider2D>("Monster/B");
+        c = Live<BoxCollider2D>("Monster/C");
+        d = Live<BoxCollider2D>("Monster/D");
+        for (auto& [name, hint] : hints) hint = Live("Hints/" + name);
+        step = Live<DragThenAnimateGroupStep>("Steps/Group");
     }
     // Drops the tool on a target and lets its animation (0.5 s) play out.
     void DropAndPlay(Collider2D& target) {
@@ -53,6 +67,7 @@ protected:
             if (hint->activeSelf()) shown += name;
         return shown;
     }
+    bool Completed() const { return step->completeCount() > 0; }
 
     Pelmora::DraggableItem* tool = nullptr;
     BoxCollider2D *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
@@ -94,12 +109,12 @@ TEST_F(GroupStepTest, EachTargetOfTheCasePlaysOnceInAnyOrderWithTheHintOfTheCoun
     EXPECT_EQ(ShownHints(), "C");  // count 2: the third config's hint, though B is still to play
     DropAndPlay(*c);  // played already: nothing
     EXPECT_TRUE(tool->gameObject().activeSelf());
-    EXPECT_FALSE(NextStarted());
+    EXPECT_FALSE(Completed());
 
     Drop(*tool, *b);
     EXPECT_EQ(TrackName(0), "spot_b");
     Frames(32);
-    EXPECT_TRUE(NextStarted());
+    EXPECT_TRUE(Completed());
     EXPECT_EQ(TrackName(0), "happy");
     EXPECT_EQ(Plays(ESound::SFX_Bounce), 3);
     EXPECT_EQ(device.Vibrations(), (std::vector<int64_t>{40, 40, 40}));  // the timed cue, once per animation
@@ -111,7 +126,7 @@ TEST_F(GroupStepTest, AFinishedStepLeavesItsSharedToolToTheNextStep) {
     StartLevel();
     TapItem(0);
     DropAndPlay(*a);
-    ASSERT_TRUE(NextStarted());
+    ASSERT_TRUE(Completed());
     for (auto& [name, hint] : hints) hint->SetActive(false);
 
     // A later step brings the same tool in: the finished step shows no hint and plays nothing.

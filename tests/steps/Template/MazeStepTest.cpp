@@ -21,19 +21,17 @@ spine::SkeletonDataAsset RunnerData() {
 
 class MazeStepTest : public TemplateStepsWorld {
 protected:
-    // The board (the step's object) at the origin with two runners: the loser at (-2, -2), whose
-    // path goes straight up 5 units to (-2, 3), and the winner at (2, -2), whose path goes up 2.5
-    // units to (2, 0.5). Each path has one waypoint hidden below another, inactive.
+    // The board (the step's object, "Steps/Board") at the origin with two runners: the loser at
+    // (-2, -2), whose path goes straight up 5 units to (-2, 3), and the winner at (2, -2), whose
+    // path goes up 2.5 units to (2, 0.5). Each path's second waypoint hangs below its first, and
+    // both are inactive. The in-game screen's native panel is there to slide away.
     void SetUp() override {
         TemplateStepsWorld::SetUp();
-        step = AddStep<MazeStep>(level, "Board", -1);
-        board = &step->gameObject();
-        loser = Runner("Loser", {-2, -2}, false, "SFX_Bee", {{-2, 0.5f}, {-2, 3}});
-        winner = Runner("Winner", {2, -2}, true, "SFX_NotASound", {{2, -0.75f}, {2, 0.5f}});
-        hint = engine::GameObject::Create(world, "Hint", &board->transform());
-        step->_mazeUnits = {loser, winner};
-        step->_tutorialObject = hint;
-        AddProbe(level, "next", -1, false);
+        auto* step = kit().Step<MazeStep>("Board");  // no intro, no bar
+        step->_mazeUnits = {Runner("Loser", {-2, -2}, false, "SFX_Bee", {{-2, 0.5f}, {-2, 3}}),
+                            Runner("Winner", {2, -2}, true, "SFX_NotASound", {{2, -0.75f}, {2, 0.5f}})};
+        step->_tutorialObject = kit().Object("Steps/Board/Hint");
+        kit().Step<road_test::ProbeStep>("Next");
 
         GameObject* screenGo = CreateUIObject(world, "InGameScreen");
         auto* screen = screenGo->AddComponent<Pelmora::InGameScreen>();
@@ -43,9 +41,8 @@ protected:
     }
     MazeUnit* Runner(const std::string& name, Vector2 at, bool isWinner, const char* sound,
                      std::vector<Vector2> waypoints) {
-        GameObject* go = GameObject::Create(world, name, &board->transform());
-        go->SetActive(false);  // its fields set before it is created, as an editor's would be
-        go->transform().set_position({at.x, at.y, 0});
+        const std::string path = "Steps/Board/" + name;
+        GameObject* go = kit().Object(path, {at.x, at.y, 0});
         go->AddComponent<BoxCollider2D>()->size = {1, 1};
         auto* skeleton = go->AddComponent<spine::SkeletonAnimation>();
         skeleton->skeletonDataAsset = RunnerData();
@@ -54,20 +51,25 @@ protected:
         unit->_soundName = sound;
         unit->_animationName = "run";
         unit->_skeletonAnimation = skeleton;
-        GameObject* path = GameObject::Create(world, name + "Path", &board->transform());
-        unit->_waypointContainer = &path->transform();
-        Transform* parent = &path->transform();
+        std::string point = path + "Path";
+        unit->_waypointContainer = &kit().Object(point)->transform();
         for (Vector2 w : waypoints) {
-            GameObject* point = GameObject::Create(world, "Point", parent);
-            point->transform().set_position({w.x, w.y, 0});
-            point->SetActive(false);
-            parent = &point->transform();  // nested: still in hierarchy order
+            point += "/Point";  // each below the one before: still in hierarchy order
+            kit().Object(point, {w.x, w.y, 0}, false);
         }
-        go->SetActive(true);
         return unit;
+    }
+    void StartLevel() {
+        Play();
+        board = Live("Steps/Board");
+        step = Live<MazeStep>("Steps/Board");
+        loser = Live<MazeUnit>("Steps/Board/Loser");
+        winner = Live<MazeUnit>("Steps/Board/Winner");
+        hint = Live("Steps/Board/Hint");
     }
     void Tap(const MazeUnit& unit) { gestures.Tap(Gestures::PointOf(unit.gameObject())); }
     float BoardX() const { return board->transform().position().x; }
+    bool Completed() const { return step->completeCount() > 0; }
 
     MazeStep* step = nullptr;
     GameObject* board = nullptr;
@@ -124,7 +126,7 @@ TEST_F(MazeStepTest, ALoserRunsItsPathAtFiveUnitsASecondThenVanishesWithTheWrong
     EXPECT_FALSE(loser->IsRunning());
     EXPECT_TRUE(device.Vibrations().empty());
     EXPECT_FALSE(hint->activeSelf());  // hidden for good by the first tap
-    EXPECT_FALSE(NextStarted());
+    EXPECT_FALSE(Completed());
 
     // The player taps the winner (silent: its sound name is none).
     Tap(*winner);
@@ -148,8 +150,8 @@ TEST_F(MazeStepTest, AfterTheWinnerTheBoardLeavesToTwentyAndTheStepCompletes) {
     Frames(30);
     EXPECT_NE(BoardX(), 0);
     EXPECT_LT(BoardX(), 20);
-    EXPECT_FALSE(NextStarted());
-    ASSERT_TRUE(world.StepUntil([&] { return NextStarted(); }, 1));
+    EXPECT_FALSE(Completed());
+    ASSERT_TRUE(world.StepUntil([&] { return Completed(); }, 1));
     EXPECT_FLOAT_EQ(BoardX(), 20);
 }
 

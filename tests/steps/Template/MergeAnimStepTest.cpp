@@ -13,24 +13,29 @@ using Pelmora::MergeAnimConfig;
 using Pelmora::MergeAnimStep;
 using Pelmora::ResetOnReleaseMergeAnimStep;
 
-// An ad-gated step whose answer the test gives.
+// An ad-gated step whose answer is set in the editor (for the bonus gate's tests).
 class AnsweredAdsStep : public Pelmora::AdsStep {
 public:
-    void Answer(bool watched) { SetWatchedAds(watched); }
+    bool _answer = false;
+
+protected:
+    void Awake() override { SetWatchedAds(_answer); }
 };
 
 class MergeAnimStepTest : public TemplateStepsWorld {
 protected:
-    // A merge step on button 0 with the tool at (3, -6), the hold detector, two hints and the
-    // given configs (targets A at (-2, 2) and B at (2, 2)); a probe step follows it.
+    // A merge step (bar 0) with the tool at (3, -6), the hold detector, two hints and the
+    // given configs (on target A at (-2, 2) unless they name one; B is at (2, 2)); a probe step
+    // follows it. Until StartLevel the members are the template's objects, then the live ones.
     template <class T = MergeAnimStep>
     T* Build(std::vector<MergeAnimConfig> configs) {
-        tool = Tool("Tool", {3, -6, 0});
-        hold = HoldDetector();
-        targetA = Target("A", {-2, 2});
-        targetB = Target("B", {2, 2});
-        hints = {Hint("Hint0"), Hint("Hint1")};
-        T* step = AddStep<T>(level, "Merge", 0);
+        tool = kit().Tool("Tools/Tool", {3, -6, 0});
+        hold = kit().Object("Hold", {}, false)->AddComponent<Pelmora::HoldObject>();
+        targetA = kit().Target("Monster/A", {-2, 2, 0}, {1, 1});
+        targetB = kit().Target("Monster/B", {2, 2, 0}, {1, 1});
+        hints = {kit().Hint("Hints/0", {}), kit().Hint("Hints/1", {})};
+        T* step = kit().Step<T>("Merge");  // no intro: the bar comes in at once
+        step->_itemIndex = 0;
         step->_tool = tool;
         step->_holdToAction = hold;
         step->_holdAnimationSound = "SFX_Boiling";
@@ -39,7 +44,7 @@ protected:
         step->_mergeAnimConfigs = std::move(configs);
         for (GameObject* h : hints) step->_tutorialObjects.push_back(h);
         merge = step;
-        AddProbe(level, "next", -1, false);
+        kit().Step<road_test::ProbeStep>("Next");
         return step;
     }
     static MergeAnimConfig Config(const char* play, const char* idle = "wait", const char* final = "final") {
@@ -49,12 +54,23 @@ protected:
         c.IdleFinalAnim = final;
         return c;
     }
-    // Start, tap the button, drop the tool on the current target.
-    void StartAndDrop(Collider2D* target = nullptr) {
+    // Instantiates and starts the level; the members become the live objects.
+    void StartLevel() {
+        Play();
+        tool = Live<Pelmora::DraggableItem>("Tools/Tool");
+        hold = Live<Pelmora::HoldObject>("Hold");
+        targetA = Live<BoxCollider2D>("Monster/A");
+        targetB = Live<BoxCollider2D>("Monster/B");
+        hints = {Live("Hints/0"), Live("Hints/1")};
+        merge = Live<MergeAnimStep>("Steps/Merge");
+    }
+    // Start, tap the button, drop the tool on the target (A by default).
+    void StartAndDrop(const char* target = "Monster/A") {
         StartLevel();
         TapItem(0);
-        Drop(*tool, target ? *target : *targetA);
+        Drop(*tool, *Live<BoxCollider2D>(target));
     }
+    bool Completed() const { return merge->completeCount() > 0; }
     bool HintsShown() const { return hints[0]->activeSelf() && hints[1]->activeSelf(); }
     bool HintsHidden() const { return !hints[0]->activeSelf() && !hints[1]->activeSelf(); }
 
@@ -106,7 +122,7 @@ TEST_P(MergeHoldTest, AMergeAdvancesOnlyWhileHeldAndContinuesOrStartsOverOnTheNe
     Frames(17);
     EXPECT_NEAR(Track(0)->TrackTime(), GetParam().timeAfterSecondHold, 1e-4f);
     gestures.Release();
-    EXPECT_FALSE(NextStarted());
+    EXPECT_FALSE(Completed());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,11 +139,11 @@ TEST_F(MergeAnimStepTest, TheResetVariantNeverFinishesOnBrokenHoldsAndFinishesOn
         HoldFrames(54);  // 0.9 s of a 1 s merge
         Frames(20);
         EXPECT_EQ(TrackName(0), "wait");
-        EXPECT_FALSE(NextStarted());
+        EXPECT_FALSE(Completed());
     }
     gestures.Press(kHoldPoint);
     Frames(61);
-    EXPECT_TRUE(NextStarted());
+    EXPECT_TRUE(Completed());
     EXPECT_EQ(TrackName(0), "final");
     EXPECT_TRUE(Track(0)->Loop());
     EXPECT_FALSE(hold->gameObject().activeSelf());
@@ -147,17 +163,17 @@ TEST_F(MergeAnimStepTest, TheEndEventSwitchesHoldingOffAndTheMergePlaysOutByItse
     EXPECT_EQ(Stops(ESound::SFX_Boiling), 1);  // the hold sound stops at "end"
     gestures.Release();
     EXPECT_EQ(Track(0)->TimeScale(), 1);  // the release is no longer heard
-    EXPECT_FALSE(NextStarted());
+    EXPECT_FALSE(Completed());
     Frames(30);  // the rest of the second
-    EXPECT_TRUE(NextStarted());
+    EXPECT_TRUE(Completed());
     EXPECT_EQ(TrackName(0), "merge_end");
     for (const std::string& e : log.Errors()) EXPECT_EQ(e.find("Animation not found"), std::string::npos) << e;
 }
 
 TEST_F(MergeAnimStepTest, AMergeWithoutEndStopsHoldingWhenItEndsAndTheToolComesBackHomeForTheNextTarget) {
-    Build({Config("merge"), Config("merge")});
-    merge->_mergeAnimConfigs[1].Target = targetB;
-    StartAndDrop(targetA);
+    MergeAnimStep* step = Build({Config("merge"), Config("merge")});
+    step->_mergeAnimConfigs[1].Target = targetB;
+    StartAndDrop("Monster/A");
 
     gestures.Press(kHoldPoint);
     Frames(61);
@@ -170,7 +186,7 @@ TEST_F(MergeAnimStepTest, AMergeWithoutEndStopsHoldingWhenItEndsAndTheToolComesB
     WaitForTool(*tool);
     EXPECT_EQ(tool->transform().position(), Vector3(3, -6, 0));
     EXPECT_TRUE(HintsHidden());  // hints only for the first target
-    EXPECT_FALSE(NextStarted());
+    EXPECT_FALSE(Completed());
 
     Drop(*tool, *targetB);
     EXPECT_EQ(merge->currentIndex(), 1);
@@ -178,7 +194,7 @@ TEST_F(MergeAnimStepTest, AMergeWithoutEndStopsHoldingWhenItEndsAndTheToolComesB
     EXPECT_EQ(Plays(ESound::SFX_Boiling), 2);  // one press, one sound: subscribed once
     Frames(61);
     gestures.Release();
-    ASSERT_TRUE(NextStarted());
+    ASSERT_TRUE(Completed());
 
     // A later step that brings the shared hold detector and tool back is not heard by the
     // finished merge: its final idle keeps playing and no hold sound starts.
@@ -235,12 +251,12 @@ TEST_P(MergeBonusTest, ABonusMergeRunsOnlyWhenItsAdvertisementWasWatched) {
     step->_itemIndex = -1;
     step->_isShowItemBarWhenStart = false;
     if (GetParam().answer >= 0) {
-        auto* ads = GameObject::Create(world, "Ads", &level.steps->transform())->AddComponent<AnsweredAdsStep>();
-        ads->Answer(GetParam().answer == 1);
+        auto* ads = kit().Object("Offer")->AddComponent<AnsweredAdsStep>();
+        ads->_answer = GetParam().answer == 1;
         step->_adsStep = ads;
     }
     StartLevel();
-    EXPECT_EQ(NextStarted(), !GetParam().runs);  // a skipped bonus completes inside its start
+    EXPECT_EQ(Completed(), !GetParam().runs);  // a skipped bonus completes inside its start
     EXPECT_EQ(tool->gameObject().activeSelf(), GetParam().runs);
     Frames(40);
     EXPECT_EQ(HintsShown(), GetParam().runs);
