@@ -86,6 +86,13 @@ bool ToolReady(engine::GameObject* tool) {
     return !engine::Tween::IsTweening(*tool);
 }
 
+// Whether a tween moves the object or an object above it.
+bool Moving(const engine::GameObject& go) {
+    for (const engine::Transform* t = &go.transform(); t; t = t->parent())
+        if (engine::Tween::IsTweening(t->gameObject())) return true;
+    return false;
+}
+
 // The offset from the point the player holds the tool by (its centre) to its working tip.
 engine::Vector2 TipOffset(engine::GameObject& tool) {
     if (auto* item = tool.GetComponent<Pelmora::DraggableItem>())
@@ -390,6 +397,33 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
                             "'" + g.object + "' to be there");
             if (!r) return r;
             gestures_.Hold(engine::Gestures::PointOf(*find(g.object)), g.seconds);
+            return {};
+        }
+        case Gesture::Kind::HoldUntilOff: {
+            auto on = [&] { auto* o = find(g.object); return o && o->activeInHierarchy(); };
+            Result r = wait(on, timeout, "'" + g.object + "' to come on");
+            if (!r) return r;
+            if (g.target.empty()) {
+                const auto& s = world_.settings();
+                gestures_.PressScreen({s.screenWidth / 2.0f, s.screenHeight / 2.0f});
+            } else {
+                r = wait([&] { auto* o = find(g.target); return o && o->activeInHierarchy(); }, timeout,
+                         "'" + g.target + "' to be there");
+                if (!r) return r;
+                gestures_.Press(engine::Gestures::PointOf(*find(g.target)));
+            }
+            const double end = world_.unscaledTime() + g.seconds;
+            while (on() && world_.unscaledTime() < end) gestures_.Frames(1);
+            const bool off = !on();
+            gestures_.Release();
+            if (!off) return Fail(levelId, index, &g, "'" + g.object + "' to go off while held", g.seconds);
+            return {};
+        }
+        case Gesture::Kind::TapWhenStill: {
+            Result r = wait([&] { auto* o = find(g.object); return o && o->activeInHierarchy() && !Moving(*o); },
+                            timeout, "'" + g.object + "' to be there and at rest");
+            if (!r) return r;
+            gestures_.Tap(engine::Gestures::PointOf(*find(g.object)));
             return {};
         }
         case Gesture::Kind::TapObject: {
