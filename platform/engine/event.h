@@ -11,6 +11,10 @@
 // snapshot taken when it begins (so handlers may add or remove handlers safely). The list is shared
 // copy-on-write: a raise holds it as it was, and a change during a raise copies it first, so a raise
 // copies no handler.
+// Connect adds a handler and returns a ScopedConnection (connection.h) that removes it again.
+// Handlers are runtime state: a copy of an event starts empty (an instantiated copy of a component
+// does not call its original's listeners), and copy-assigning events is not allowed; moving an
+// event moves its handlers and its connections.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -20,6 +24,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/connection.h"
 #include "platform/engine/object.h"
 
 namespace engine {
@@ -109,6 +114,15 @@ private:
 template <class... Args>
 class Event {
 public:
+    Event() = default;
+    Event(const Event&) {}
+    Event& operator=(const Event&) = delete;
+    Event(Event&& o) noexcept { TakeFrom(o); }
+    Event& operator=(Event&& o) noexcept {
+        if (this != &o) TakeFrom(o);
+        return *this;
+    }
+
     void Add(Action<Args...> a) {
         if (a) Mutable().push_back(std::move(a));
     }
@@ -135,15 +149,44 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
+    // Adds the member function of obj (or the closure) and returns the connection that removes it
+    // again; keep it as a member of the subscriber.
+    template <class T, class C, class R>
+    [[nodiscard]] ScopedConnection Connect(T* obj, R (C::*method)(Args...)) {
+        return Connect(Action<Args...>::Bind(static_cast<C*>(obj), method));
+    }
+    template <class T, class C, class R>
+    [[nodiscard]] ScopedConnection Connect(T* obj, R (C::*method)(Args...) const) {
+        return Connect(Action<Args...>::Bind(static_cast<C*>(obj), method));
+    }
+    [[nodiscard]] ScopedConnection Connect(Action<Args...> a) {
+        if (!a) return {};
+        Add(a);
+        if (!self_) self_ = std::make_shared<Event*>(this);
+        std::weak_ptr<Event*> self = self_;
+        return ScopedConnection(self_, [self, a = std::move(a)] {
+            if (auto e = self.lock()) (*e)->Remove(a);
+        });
+    }
+
 private:
     using List = std::vector<Action<Args...>>;
-    // The list to change: a fresh copy while a raise (or a copied event) still holds the current one.
+    // The list to change: a fresh copy while a raise still holds the current one.
     List& Mutable() {
         if (!handlers_) handlers_ = std::make_shared<List>();
         else if (handlers_.use_count() > 1) handlers_ = std::make_shared<List>(*handlers_);
         return *handlers_;
     }
+    void TakeFrom(Event& o) {
+        handlers_ = std::move(o.handlers_);
+        o.handlers_.reset();
+        self_ = std::move(o.self_);
+        if (self_) *self_ = this;
+    }
+
     std::shared_ptr<List> handlers_;
+    // Where this event lives, for its connections; it dies with the event.
+    std::shared_ptr<Event*> self_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "src/steps/Bases/StepController.h"
 
+#include "src/framework/DelayedCall/DelayedCallExtension.h"
 #include "src/framework/EventBus/IEventBus.h"
 #include "src/framework/Service/ServiceLocator.h"
 #include "src/shell/Events/StepCompleteEvent.h"
@@ -23,10 +24,35 @@ void StepController::StartStep() {
 }
 
 void StepController::CompleteStep() {
+    ++*_completeCount;
     if (LevelItemBar* bar = _itemsBar.get())
         bar->OnItemButtonClick -= engine::Action<>::Bind(this, &StepController::OnItemBarClicked);
     if (IEventBus* bus = ServiceLocator::Require<IEventBus>()) bus->Raise(StepCompleteEvent{});
     if (_isDisableWhenComplete) gameObject().SetActive(false);
+}
+
+}  // namespace Pelmora
+
+namespace Pelmora {
+
+void StepController::SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
+    for (const auto& o : objects)
+        if (o) o->SetActive(active);
+}
+
+void StepController::CompleteStepAfter(float seconds, std::function<void()> before) {
+    if (engine::IsCoroutineRunning(world(), _pendingComplete)) return;
+    engine::Ref<StepController> self(this);
+    const int completedBefore = _completeCount;
+    _pendingComplete = Framework::DelayedCallExtension::InvokeDelay(
+        *this, seconds, [self, completedBefore, before = std::move(before)] {
+            StepController* step = self.get();
+            if (!step) return;
+            step->_pendingComplete = engine::RoutineHandle{};
+            if (step->_completeCount != completedBefore) return;
+            if (before) before();
+            if (self && step->_completeCount == completedBefore) step->CompleteStep();
+        });
 }
 
 }  // namespace Pelmora
