@@ -21,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -34,6 +35,20 @@ inline uint64_t NextClosureId() {
     static std::atomic<uint64_t> next{1};
     return next++;
 }
+
+// A bound member function of one argument as a single plain call that takes the argument by
+// address, for dispatchers that keep handlers of many argument types in one list (the event bus).
+struct DirectCall {
+    void (*call)(const void* target, const unsigned char* method, const void* arg) = nullptr;
+    const void* target = nullptr;
+    std::array<unsigned char, 16> method{};
+    LifeWatch life;
+    bool watchesObject = false;
+    explicit operator bool() const { return call != nullptr; }
+    bool IsAlive() const { return !watchesObject || life.alive(); }
+    // Reads everything it needs before the handler runs, so the handler may move this record.
+    void operator()(const void* arg) const { call(target, method.data(), arg); }
+};
 }  // namespace detail
 
 template <class... Args>
@@ -64,6 +79,17 @@ public:
         return !watchesObject_ || life_.alive();
     }
     const void* target() const { return target_; }
+    // This binding as one plain call (empty for a closure, or with more than one argument).
+    detail::DirectCall Direct() const {
+        detail::DirectCall d;
+        if (!direct_) return d;
+        d.call = direct_;
+        d.target = target_;
+        d.method = method_;
+        d.life = life_;
+        d.watchesObject = watchesObject_;
+        return d;
+    }
 
     void operator()(Args... args) const {
         if (!IsAlive()) return;
@@ -89,9 +115,21 @@ private:
         (static_cast<C*>(const_cast<void*>(target))->*m)(std::forward<Args>(args)...);
     }
     template <class C, class M>
+    static void CallMemberDirect(const void* target, const unsigned char* method, const void* arg) {
+        using A0 = std::tuple_element_t<0, std::tuple<Args...>>;
+        using Arg = std::remove_reference_t<A0>;
+        M m;
+        std::memcpy(&m, method, sizeof m);
+        C* obj = static_cast<C*>(const_cast<void*>(target));
+        Arg& value = *static_cast<Arg*>(const_cast<void*>(arg));
+        if constexpr (std::is_rvalue_reference_v<A0>) (obj->*m)(std::move(value));
+        else (obj->*m)(value);  // a copy for a parameter by value: the record stays as it was
+    }
+    template <class C, class M>
     static Action MakeBinding(C* obj, M method) {
         Action a;
         a.call_ = &CallMember<C, M>;
+        if constexpr (sizeof...(Args) == 1) a.direct_ = &CallMemberDirect<C, M>;
         a.target_ = obj;
         static_assert(sizeof(method) <= sizeof(a.method_));
         std::memcpy(a.method_.data(), &method, sizeof(method));
@@ -104,6 +142,7 @@ private:
 
     std::function<void(Args...)> fn_;  // a wrapped closure
     Caller call_ = nullptr;            // a bound member function
+    void (*direct_)(const void*, const unsigned char*, const void*) = nullptr;  // the same, see Direct
     uint64_t closureId_ = 0;
     const void* target_ = nullptr;
     std::array<unsigned char, 16> method_{};

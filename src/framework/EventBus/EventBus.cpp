@@ -31,7 +31,7 @@ EventBus::HandlerList* EventBus::Find(const std::type_info& type) {
 void EventBus::DropDeadHandlers(std::type_index type, HandlerList& list) {
     if (list.delivering > 0) return;
     auto& h = list.handlers;
-    h.erase(std::remove_if(h.begin(), h.end(), [](const auto& x) { return !x->IsAlive(); }), h.end());
+    h.erase(std::remove_if(h.begin(), h.end(), [](const auto& x) { return !x.handler->IsAlive(); }), h.end());
     if (h.empty()) {
         auto it = _eventTable.find(type);
         if (it != _eventTable.end()) Erase(it);
@@ -43,8 +43,9 @@ void EventBus::AddListener(const std::type_info& type, std::shared_ptr<event_bus
     if (!slot) slot = ListHandle(new HandlerList());
     ListHandle list = slot;
     for (auto& h : list->handlers)
-        if (h->IsAlive() && h->Equals(*handler)) return;
-    list->handlers.push_back(std::move(handler));
+        if (h.handler->IsAlive() && h.handler->Equals(*handler)) return;
+    engine::detail::DirectCall direct = handler->Direct();
+    list->handlers.push_back({std::move(handler), direct});
     ++list->changes;
     DropDeadHandlers(std::type_index(type), *list.get());
 }
@@ -54,9 +55,10 @@ void EventBus::RemoveListener(const std::type_info& type, const event_bus_detail
     if (it == _eventTable.end()) return;
     ListHandle list = it->second;
     auto& h = list->handlers;
-    auto found = std::find_if(h.begin(), h.end(), [&](const auto& x) { return x->IsAlive() && x->Equals(handler); });
+    auto found = std::find_if(h.begin(), h.end(),
+                              [&](const auto& x) { return x.handler->IsAlive() && x.handler->Equals(handler); });
     if (found == h.end()) return;
-    if (list->delivering > 0) list->retired.push_back(std::move(*found));
+    if (list->delivering > 0) list->retired.push_back(std::move(found->handler));
     h.erase(found);
     ++list->changes;
     if (h.empty()) {
@@ -78,9 +80,11 @@ void EventBus::Raise(const std::type_info& type, const void* evt) {
             if (--l.delivering == 0) l.retired.clear();
         }
     } delivering(*list.get());
-    // Handlers are called in place; one whose object is gone does nothing when invoked.
+    // Handlers are called in place, skipping those whose object is gone.
     for (size_t i = 0; i < list->handlers.size(); ++i) {
-        list->handlers[i]->Invoke(evt);
+        const HandlerList::Entry& e = list->handlers[i];
+        if (!e.direct) e.handler->Invoke(evt);
+        else if (e.direct.IsAlive()) e.direct(evt);
         if (list->changes != changesAtStart)
             throw std::logic_error("EventBus: the listeners of " + engine::TypeFullName(type) +
                                    " changed during its delivery");

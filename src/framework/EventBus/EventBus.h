@@ -48,7 +48,13 @@ protected:
 
 private:
     struct HandlerList {
-        std::vector<std::shared_ptr<event_bus_detail::Handler>> handlers;
+        // A handler and, for a bound member function, the same as one plain call: a raise calls
+        // that without reaching the handler object.
+        struct Entry {
+            std::shared_ptr<event_bus_detail::Handler> handler;
+            engine::detail::DirectCall direct;
+        };
+        std::vector<Entry> handlers;
         // Handlers removed while a raise of this type runs: kept until the raise ends, since one of
         // them may be the handler that is running.
         std::vector<std::shared_ptr<event_bus_detail::Handler>> retired;

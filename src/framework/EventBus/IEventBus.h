@@ -23,6 +23,8 @@ public:
     virtual ~Handler() = default;
     virtual bool Equals(const Handler& other) const = 0;
     virtual bool IsAlive() const = 0;
+    // The handler as one plain call when it is a bound member function (empty otherwise).
+    virtual engine::detail::DirectCall Direct() const { return {}; }
     // Calls the handler with a copy of the record behind `evt`.
     virtual void Invoke(const void* evt) const = 0;
 };
@@ -36,6 +38,7 @@ public:
         return o && o->action_ == action_;
     }
     bool IsAlive() const override { return action_.IsAlive(); }
+    engine::detail::DirectCall Direct() const override { return action_.Direct(); }
     void Invoke(const void* evt) const override { action_(*static_cast<const T*>(evt)); }
 
 private:
