@@ -5,40 +5,16 @@
 #include <functional>
 
 #include "platform/ui/ui_particle.h"
+#include "src/levels/Capuchino/Step7/DanceStep.h"
 #include "src/levels/TatataSahur/Step_6/AddLidStep.h"
 #include "src/levels/TatataSahur/Step_7/LastStep.h"
-#include "tests/steps/Template/TemplateStepsWorld.h"
+#include "tests/levels/LevelStepsWorld.h"
 
 namespace {
 
 using namespace Pelmora::TatataSahur;
 
-// An ad-gated step that takes a set answer at once, so that the steps after it read it.
-class AnsweredOffer : public Pelmora::AdsStep {
-public:
-    bool answer = false;
-    void StartStep() override {
-        StepController::StartStep();
-        SetWatchedAds(answer);
-        CompleteStep();
-    }
-};
-
-class ClosingSteps : public template_test::TemplateStepsWorld {
-protected:
-    AnsweredOffer* Offer(bool watched) {
-        // No intro: the bar's pops would vibrate among the steps' own vibrations.
-        auto* offer = kit().Step<AnsweredOffer>("Offer");
-        offer->answer = watched;
-        return offer;
-    }
-    bool LevelComplete() const { return level->GetComponent<Pelmora::LevelController>()->isCompleted(); }
-    float TimeOfPlay(ESound s) const {
-        for (const auto& p : audio.plays)
-            if (p.sound == s) return p.time;
-        return -1;
-    }
-};
+using ClosingSteps = level_test::LevelStepsWorld;
 
 class Lid : public ClosingSteps, public ::testing::WithParamInterface<bool> {};
 
@@ -81,6 +57,13 @@ Pelmora::StepController* MakeLastStep(content::LevelKit& kit, Pelmora::AdsStep* 
     return last;
 }
 
+Pelmora::StepController* MakeDanceStep(content::LevelKit& kit, Pelmora::AdsStep* offer) {
+    auto* dance = kit.Step<Pelmora::Capuchino::Step7::DanceStep>("Final");
+    dance->_adsStep = offer;
+    dance->_confetti = kit.Object("Canvas/Confetti")->AddComponent<engine::UIParticle>();
+    return dance;
+}
+
 class FinalStep : public ClosingSteps, public ::testing::WithParamInterface<FinalCase> {};
 
 TEST_P(FinalStep, LoopsTheAnimationOfTheAnswerWithItsSoundAndEndsTheLevelOnTime) {
@@ -109,7 +92,9 @@ TEST_P(FinalStep, LoopsTheAnimationOfTheAnswerWithItsSoundAndEndsTheLevelOnTime)
 INSTANTIATE_TEST_SUITE_P(
     Levels, FinalStep,
     ::testing::Values(FinalCase{"TatataSahurWatched", MakeLastStep, true, "final_2", ESound::SFX_Tatata_Final, 5},
-                      FinalCase{"TatataSahurDeclined", MakeLastStep, false, "final_1", ESound::SFX_Tatata_Final, 5}),
+                      FinalCase{"TatataSahurDeclined", MakeLastStep, false, "final_1", ESound::SFX_Tatata_Final, 5},
+                      FinalCase{"CapuchinoWatched", MakeDanceStep, true, "final2", ESound::SFX_Capuchino, 9.5f},
+                      FinalCase{"CapuchinoDeclined", MakeDanceStep, false, "final1", ESound::SFX_Capuchino, 9.5f}),
     [](const ::testing::TestParamInfo<FinalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "src/levels/TatataSahur/Step_5.5/SpayHandleStep.h"
 #include "src/levels/TatataSahur/Step_5.5/Sprayer.h"
 #include "src/levels/TatataSahur/Step_5/AddHandleStep.h"
-#include "tests/steps/Template/TemplateStepsWorld.h"
+#include "tests/levels/LevelStepsWorld.h"
 
 namespace {
 
@@ -19,35 +19,15 @@ using namespace Pelmora::TatataSahur;
 using engine::Vector2;
 using engine::Vector3;
 
-class TatataSahurSteps : public template_test::TemplateStepsWorld {
+class TatataSahurSteps : public level_test::LevelStepsWorld {
 protected:
     void SetUp() override {
-        TemplateStepsWorld::SetUp();
+        LevelStepsWorld::SetUp();
         for (const char* name : {"step_2", "idle_2", "step_6", "idle_3", "idle_4", "step_8", "idle_5", "idle_6"})
             data->AddAnimation(name, 2.0f);
         data->AddAnimation("step_10_1", 1.0f);
         data->AddAnimation("step_10_2", 1.0f);
     }
-
-    // Picks the tool up once it is ready, and moves its tip onto points, one frame more each so
-    // that the steps (which run before the tools in a frame) see it there.
-    void PickUp(Pelmora::DraggableItem& tool) {
-        WaitForTool(tool);
-        gestures.Press(engine::Gestures::PointOf(tool.gameObject()));
-        Frames(12);  // the pick-up growth is over
-    }
-    void TipTo(Pelmora::DraggableItem& tool, Vector2 at) {
-        const Vector3 tip = tool.HitPointPos() - tool.transform().position();
-        gestures.MoveTo({at.x - tip.x, at.y - tip.y}, 6);
-        Frames(1);
-    }
-    float TimeOfPlay(ESound s) const {
-        for (const auto& p : audio.plays)
-            if (p.sound == s) return p.time;
-        return -1;
-    }
-    float MonsterX() const { return monster()->transform().position().x; }
-    size_t Vibrations() const { return device.Vibrations().size(); }
 };
 
 // ---- Cooling the head ----
