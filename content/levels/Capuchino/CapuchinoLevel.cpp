@@ -10,7 +10,10 @@
 //   7 DanceStep
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 
+#include "content/kit/Cues.h"
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
+#include "content/kit/PathHint.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_particle.h"
@@ -23,9 +26,6 @@
 #include "src/levels/Capuchino/Step6/PourCoffeeStep.h"
 #include "src/levels/Capuchino/Step7/DanceStep.h"
 #include "src/steps/Template/DragThenAnimateStep.h"
-#include "src/steps/Tutorial/DragPathTutorialHand.h"
-#include "src/steps/Tutorial/DragTutorialHand.h"
-#include "src/steps/Tutorial/TouchTutorialHand.h"
 
 namespace content {
 
@@ -113,40 +113,6 @@ engine::SpriteRenderer* Picture(LevelKit& kit, const std::string& path, Vector3 
     return sr;
 }
 
-// A hint whose hand drags from one object to another.
-engine::GameObject* DragHint(LevelKit& kit, const std::string& path, engine::GameObject& from, engine::GameObject& to) {
-    engine::GameObject* hint = kit.Hint(path, from.transform().position());
-    auto* hand = hint->AddComponent<Pelmora::DragTutorialHand>();
-    hand->_fromTransform = &from.transform();
-    hand->_toTransform = &to.transform();
-    return hint;
-}
-
-// A hint whose hand rubs over the layers, from the tool.
-engine::GameObject* RubHint(LevelKit& kit, const std::string& path, engine::GameObject& tool,
-                            const std::vector<engine::GameObject*>& layers) {
-    engine::GameObject* hint = kit.Hint(path, tool.transform().position());
-    auto* hand = hint->AddComponent<Pelmora::DragPathTutorialHand>();
-    hand->_waypoints.emplace_back(&tool.transform());
-    for (engine::GameObject* layer : layers) hand->_waypoints.emplace_back(&layer->transform());
-    return hint;
-}
-
-Pelmora::PlaySoundData EventSound(const char* eventName, const char* sound) {
-    Pelmora::PlaySoundData cue;
-    cue.IsPlayByEvent = true;
-    cue.EventName = eventName;
-    cue.SoundPlayConfig.SoundName = sound;
-    return cue;
-}
-
-Pelmora::PlayVibrationData Buzz(const char* eventName) {
-    Pelmora::PlayVibrationData cue;
-    cue.IsPlayByEvent = true;
-    cue.EventName = eventName;
-    return cue;
-}
-
 void CleanBlood(LevelKit& kit) {
     engine::Transform& monster = kit.monster()->transform();
     engine::GameObject* blood1 = BuildScratchLayer(kit.world(), monster, "Blood1", {-0.8f, 2.5f, 0}, {1.0f, 0.8f});
@@ -160,7 +126,7 @@ void CleanBlood(LevelKit& kit) {
     step->_idleAnimation = names::kWipeIdle;
     step->_draggableItem = towel;
     step->_scratchHandlers = {blood1->GetComponent<Pelmora::ScratchHandler>(), blood2->GetComponent<Pelmora::ScratchHandler>()};
-    step->_tutorialObjects = {RubHint(kit, "Hints/Towel", towel->gameObject(), {blood1, blood2})};
+    step->_tutorialObjects = {PathHint(kit, "Hints/Towel", {&towel->transform(), &blood1->transform(), &blood2->transform()})};
 }
 
 void RemoveScar(LevelKit& kit) {
@@ -179,7 +145,7 @@ void RemoveScar(LevelKit& kit) {
     step->_draggableItem = laser;
     step->_scratchHandlers = {scar->GetComponent<Pelmora::ScratchHandler>()};
     step->_goBeamFx = &beamSprite->gameObject();
-    step->_tutorialObjects = {RubHint(kit, "Hints/Laser", laser->gameObject(), {scar})};
+    step->_tutorialObjects = {PathHint(kit, "Hints/Laser", {&laser->transform(), &scar->transform()})};
 }
 
 void Plaster(LevelKit& kit) {
@@ -191,10 +157,8 @@ void Plaster(LevelKit& kit) {
     step->_idleAnimationName = names::kPlasterIdle;
     step->_draggableItem = plaster;
     step->_target = cheek->GetComponent<engine::Collider2D>();
-    step->_tutorialObjects = {DragHint(kit, "Hints/Plaster", plaster->gameObject(), *cheek)};
-    Pelmora::PlayVibrationData buzz;
-    buzz.PlayAfter = 0.3f;
-    step->_vibrateDatas = {buzz};
+    step->_tutorialObjects = {DragHint(kit, "Hints/Plaster", *plaster, cheek->transform())};
+    step->_vibrateDatas = {TimedVibration(0.3f)};
 }
 
 void PingPong(LevelKit& kit) {
@@ -208,9 +172,9 @@ void PingPong(LevelKit& kit) {
     step->_draggableItem = ball;
     step->_target = hand->GetComponent<engine::Collider2D>();
     step->_goBat = kit.Find(names::kBat);
-    step->_tutorialObjects = {DragHint(kit, "Hints/Ball", ball->gameObject(), *hand)};
+    step->_tutorialObjects = {DragHint(kit, "Hints/Ball", *ball, hand->transform())};
     step->_soundDatas = {EventSound(names::kHitEvent, "SFX_Bounce")};
-    step->_vibrateDatas = {Buzz(names::kHitEvent)};
+    step->_vibrateDatas = {EventVibration(names::kHitEvent)};
 }
 
 // A shot button: inactive, tapped through its collider.
@@ -228,11 +192,8 @@ void Billiard(LevelKit& kit) {
     step->_tfCue = &Picture(kit, names::kCue, {1.0f, -2.5f, 0}, "cue")->transform();
     step->_shootingAnimation = names::kShot;
     step->_idleAnimation = names::kShotIdle;
-    Pelmora::PlaySoundData cueHit;
-    cueHit.PlayAfter = 0.3f;
-    cueHit.SoundPlayConfig.SoundName = "SFX_Punch";
-    step->_soundDatas = {cueHit, EventSound(names::kHitEvent, "SFX_Bounce")};
-    step->_vibrateDatas = {Buzz(names::kHitEvent)};
+    step->_soundDatas = {TimedSound(0.3f, "SFX_Punch"), EventSound(names::kHitEvent, "SFX_Bounce")};
+    step->_vibrateDatas = {EventVibration(names::kHitEvent)};
 }
 
 Step5::AdsBilliardStep* BonusBilliard(LevelKit& kit) {
@@ -242,7 +203,7 @@ Step5::AdsBilliardStep* BonusBilliard(LevelKit& kit) {
     step->_shootingAnimation = names::kBonusShot;
     step->_idleAnimation = names::kBonusShotIdle;
     step->_soundDatas = {EventSound(names::kHitEvent, "SFX_Bounce")};
-    step->_vibrateDatas = {Buzz(names::kHitEvent)};
+    step->_vibrateDatas = {EventVibration(names::kHitEvent)};
     return step;
 }
 

@@ -10,7 +10,10 @@
 //   7 LastStep
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
 
+#include "content/kit/Cues.h"
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
+#include "content/kit/PathHint.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_particle.h"
@@ -120,26 +123,20 @@ void CoolingHead(LevelKit& kit) {
     step->_iceBucket = bucket;
     step->_iceSpoon = spoon;
     step->_charHead = kit.Find<engine::BoxCollider2D>(names::kHead);
-    step->_tutorial = kit.Hint("Hints/Spoon", {-2.5f, -3.5f, 0});
+    step->_tutorial = DragHint(kit, "Hints/Spoon", *spoon, *bucket);
 }
 
 void Towel(LevelKit& kit) {
-    kit.Target(names::kFace, {0, 2.0f, 0}, {1.6f, 0.8f});
+    engine::BoxCollider2D* face = kit.Target(names::kFace, {0, 2.0f, 0}, {1.6f, 0.8f});
     auto* step = kit.Step<Pelmora::DragThenAnimateStep>("Towel");
     step->_itemIndex = 1;
     step->_animationName = names::kWipe;
     step->_idleAnimationName = names::kWipeIdle;
     step->_draggableItem = kit.Tool(names::kTowel, kLeftHome);
     step->_target = kit.Find<engine::Collider2D>(names::kFace);
-    step->_tutorialObjects = {kit.Hint("Hints/Towel", {0, 2.0f, 0})};
-    Pelmora::PlaySoundData wipe;
-    wipe.IsPlayByEvent = true;
-    wipe.EventName = names::kWipeEvent;
-    wipe.SoundPlayConfig.SoundName = "SFX_Scrubbing";
-    step->_soundDatas = {wipe};
-    Pelmora::PlayVibrationData buzz;
-    buzz.PlayAfter = 0.4f;
-    step->_vibrateDatas = {buzz};
+    step->_tutorialObjects = {DragHint(kit, "Hints/Towel", *step->_draggableItem, *face)};
+    step->_soundDatas = {EventSound(names::kWipeEvent, "SFX_Scrubbing")};
+    step->_vibrateDatas = {TimedVibration(0.4f)};
 }
 
 // The bubbles under "Monster/Bubbles", hidden until brushed.
@@ -165,6 +162,12 @@ std::vector<engine::Ref<Step3::CreamBubble>> Bubbles(LevelKit& kit) {
 void Teeth(LevelKit& kit) {
     std::vector<engine::Ref<Step3::CreamBubble>> bubbles = Bubbles(kit);
     engine::Transform* container = &kit.Find(names::kBubbles)->transform();
+    // A hand from the tool over every tooth.
+    auto overTheTeeth = [&](const char* path, Pelmora::DraggableItem& tool) {
+        std::vector<engine::Transform*> waypoints{&tool.transform()};
+        for (const auto& bubble : bubbles) waypoints.push_back(&bubble->transform());
+        return PathHint(kit, path, waypoints);
+    };
 
     auto* brush = kit.Tool<Step3::Toothbrush>(names::kToothbrush, kRightHome);
     brush->_isPlayDisappearAnimation = false;  // the step slides it out itself
@@ -179,7 +182,7 @@ void Teeth(LevelKit& kit) {
     brushing->_toothbrush = brush;
     brushing->_bubbleContainer = container;
     brushing->_creamBubbles = bubbles;
-    brushing->_tutorial = kit.Hint("Hints/Toothbrush", kTeeth);
+    brushing->_tutorial = overTheTeeth("Hints/Toothbrush", *brush);
 
     auto* flosser = kit.Tool<Step4::WaterFlosser>(names::kFlosser, kLeftHome);
     flosser->_isPlayDisappearAnimation = false;  // the step slides it out itself
@@ -190,7 +193,7 @@ void Teeth(LevelKit& kit) {
     rinsing->_waterFlosser = flosser;
     rinsing->_bubbleContainer = container;
     rinsing->_creamBubbles = bubbles;
-    rinsing->_tutorial = kit.Hint("Hints/WaterFlosser", kTeeth);
+    rinsing->_tutorial = overTheTeeth("Hints/WaterFlosser", *flosser);
 }
 
 void Handle(LevelKit& kit) {
@@ -215,8 +218,8 @@ void Handle(LevelKit& kit) {
     step->_trophyCollider = kit.Find<engine::Collider2D>(names::kTrophyHandle);
     step->_pliersStep2Pos = &kit.Find(names::kPliersStep2)->transform();
     step->_monsterHandleCollider = kit.Find<engine::Collider2D>(names::kHandle);
-    step->_tutorial1 = kit.Hint("Hints/Trophy", {2.5f, -0.3f, 0});
-    step->_tutorial2 = kit.Hint("Hints/Handle", {-1.1f, 3.2f, 0});
+    step->_tutorial1 = DragHint(kit, "Hints/Trophy", *pliers, *step->_trophyCollider);
+    step->_tutorial2 = DragHint(kit, "Hints/Handle", *pliers, *step->_monsterHandleCollider);
 }
 
 Step5::SpayHandleStep* Spray(LevelKit& kit) {
@@ -231,7 +234,7 @@ Step5::SpayHandleStep* Spray(LevelKit& kit) {
     step->_adsPanel = kit.AdPanel();
     step->_sprayer = sprayer;
     step->_handleSpray = kit.Find<Pelmora::ScratchHandler>(names::kHandleSprayPath);
-    step->_tutorials = {kit.Hint("Hints/Sprayer", {-1.6f, 3.2f, 0})};
+    step->_tutorials = {PathHint(kit, "Hints/Sprayer", {&sprayer->transform(), &step->_handleSpray->transform()})};
     return step;
 }
 
