@@ -121,9 +121,14 @@ Routine LookAtRoutine(engine::Ref<Transform> tf, engine::Ref<Transform> target, 
 }
 
 // Decimal digits of a non-negative whole number with "," between groups of three.
-std::string Grouped(std::string digits) {
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return digits;
+std::string Grouped(const std::string& digits) {
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 
 std::string Magnitude(int64_t v) {
