@@ -18,14 +18,12 @@
 #include <vector>
 
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 
 namespace pool {
 
 class SpawnPool : public engine::Component {
 public:
-    SpawnPool() = default;
-    SpawnPool(const SpawnPool& o) : engine::Component(o) {}
-
     engine::Transform* Spawn(engine::Transform& templateRoot);
     engine::Transform* Spawn(engine::Transform& templateRoot, engine::Vector3 position, engine::Quaternion rotation);
     engine::Transform* Spawn(engine::Transform& templateRoot, engine::Vector3 position, engine::Quaternion rotation,
@@ -45,8 +43,8 @@ private:
     engine::Transform* SpawnAt(engine::Transform& templateRoot, const engine::Vector3* position,
                                const engine::Quaternion* rotation, engine::Transform* parent);
     void Forget();
-    std::vector<Entry> spawned_;
-    std::vector<Entry> despawned_;
+    engine::Runtime<std::vector<Entry>> spawned_;
+    engine::Runtime<std::vector<Entry>> despawned_;
 };
 
 }  // namespace pool

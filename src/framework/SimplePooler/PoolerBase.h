@@ -19,6 +19,7 @@
 
 #include "platform/engine/object.h"
 #include "platform/engine/object_pool.h"
+#include "platform/engine/runtime.h"
 
 template <class T>
 class PoolerBase : public engine::Component {
@@ -28,7 +29,6 @@ public:
 
 protected:
     PoolerBase() = default;
-    PoolerBase(const PoolerBase& o) : engine::Component(o), _template(o._template) {}
 
     void InitPool(T& templateObject, int initial = 10, int max = 20, bool collectionChecks = false) {
         _template = engine::Ref<T>(templateObject);
@@ -39,13 +39,14 @@ protected:
     }
 
     engine::ObjectPool<engine::Ref<T>>& Pool() {
-        if (!_pool) throw std::logic_error("You need to call InitPool before using it.");
-        return *_pool;
+        if (!*_pool) throw std::logic_error("You need to call InitPool before using it.");
+        return **_pool;
     }
 
     virtual engine::Ref<T> CreateSetup() {
-        if (!_template) return {};
-        return engine::Ref<T>(engine::Instantiate(*_template.get()));
+        T* source = _template->get();
+        if (!source) return {};
+        return engine::Ref<T>(engine::Instantiate(*source));
     }
     virtual void GetSetup(const engine::Ref<T>& obj) {
         if (obj) obj->gameObject().SetActive(true);
@@ -57,8 +58,8 @@ protected:
         if (obj) engine::Destroy(&obj->gameObject());
     }
 
-    engine::Ref<T> _template;
+    engine::Runtime<engine::Ref<T>> _template;
 
 private:
-    std::shared_ptr<engine::ObjectPool<engine::Ref<T>>> _pool;
+    engine::Runtime<std::shared_ptr<engine::ObjectPool<engine::Ref<T>>>> _pool;
 };

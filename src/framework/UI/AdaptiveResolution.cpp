@@ -32,12 +32,12 @@ void AdaptiveResolution::Adapt() {
         _curOrthoSize = info->manualOrthoSize;
         _curPerspectiveSize = info->manualPerspectiveSize;
     } else {
-        _curOrthoSize = _baseOrthoSize * _aspectScale;
-        _curPerspectiveSize = _basePerspectiveSize * _aspectScale;
+        _curOrthoSize = _baseOrthoSize * *_aspectScale;
+        _curPerspectiveSize = _basePerspectiveSize * *_aspectScale;
     }
-    OnAdapt.Invoke(_curOrthoSize, _curPerspectiveSize);
-    OnAdaptOrthoSize.Invoke(_curOrthoSize);
-    OnAdaptPerspectiveSize.Invoke(_curPerspectiveSize);
+    OnAdapt.Invoke(*_curOrthoSize, *_curPerspectiveSize);
+    OnAdaptOrthoSize.Invoke(*_curOrthoSize);
+    OnAdaptPerspectiveSize.Invoke(*_curPerspectiveSize);
 }
 
 }  // namespace Framework

@@ -15,6 +15,7 @@
 
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 
 namespace Framework {
 
@@ -50,10 +51,10 @@ public:
 private:
     void Adapt();
     const AdaptiveInfo* GetAdaptiveInfo(float curAspect) const;
-    float _curAspect = 0;
-    float _aspectScale = 0;
-    float _curOrthoSize = 0;
-    float _curPerspectiveSize = 0;
+    engine::Runtime<float> _curAspect = 0;
+    engine::Runtime<float> _aspectScale = 0;
+    engine::Runtime<float> _curOrthoSize = 0;
+    engine::Runtime<float> _curPerspectiveSize = 0;
 };
 
 }  // namespace Framework

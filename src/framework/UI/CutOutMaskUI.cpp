@@ -5,12 +5,13 @@ namespace Framework {
 std::shared_ptr<engine::Material> CutOutMaskUI::materialForRendering() const {
     std::shared_ptr<engine::Material> base = engine::Image::materialForRendering();
     if (!base) return nullptr;
-    if (!_cutOut || _copiedFrom != base) {
-        _cutOut = std::make_shared<engine::Material>(*base);
-        _cutOut->SetInt("_StencilComp", 6);
+    if (!*_cutOut || *_copiedFrom != base) {
+        auto copy = std::make_shared<engine::Material>(*base);
+        copy->SetInt("_StencilComp", 6);
+        _cutOut = copy;
         _copiedFrom = base;
     }
-    return _cutOut;
+    return *_cutOut;
 }
 
 }  // namespace Framework

@@ -5,20 +5,18 @@
 // made only when the image's material changes. A copied image makes its own.
 #include <memory>
 
+#include "platform/engine/runtime.h"
 #include "platform/ui/image.h"
 
 namespace Framework {
 
 class CutOutMaskUI : public engine::Image {
 public:
-    CutOutMaskUI() = default;
-    CutOutMaskUI(const CutOutMaskUI& o) : engine::Image(o) {}
-
     std::shared_ptr<engine::Material> materialForRendering() const override;
 
 private:
-    mutable std::shared_ptr<engine::Material> _cutOut;   // the copy
-    mutable std::shared_ptr<engine::Material> _copiedFrom;
+    mutable engine::Runtime<std::shared_ptr<engine::Material>> _cutOut;  // the copy
+    mutable engine::Runtime<std::shared_ptr<engine::Material>> _copiedFrom;
 };
 
 }  // namespace Framework

@@ -16,7 +16,7 @@ void HoldClickableButton::OnUIPointerUp(engine::PointerEventData&) {
 
 void HoldClickableButton::Update() {
     if (!_isHoldingButton) return;
-    _elapsedTime += engine::Time::deltaTime();
+    *_elapsedTime += engine::Time::deltaTime();
     if (_elapsedTime > _holdDuration) {
         _isHoldingButton = false;
         OnHoldClicked.Invoke();

@@ -5,6 +5,7 @@
 // down, and nothing at the release.
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/ui/event_system.h"
 
 namespace Framework {
@@ -21,8 +22,8 @@ public:
     void Update() override;
 
 private:
-    bool _isHoldingButton = false;
-    float _elapsedTime = 0;
+    engine::Runtime<bool> _isHoldingButton = false;
+    engine::Runtime<float> _elapsedTime = 0;
 };
 
 }  // namespace Framework

@@ -3,8 +3,8 @@
 namespace Framework {
 
 void HoldToScaleButton::Awake() {
-    _button = GetComponent<engine::Button>();
-    if (!_button) _button = gameObject().AddComponent<engine::Button>();
+    _button = engine::Ref<engine::Button>(GetComponent<engine::Button>());
+    if (!*_button) _button = engine::Ref<engine::Button>(gameObject().AddComponent<engine::Button>());
     if (!_scaleTarget) _scaleTarget = &transform();
     _baseScale = _scaleTarget->localScale();
 }
@@ -14,7 +14,7 @@ void HoldToScaleButton::ScaleTo(engine::Vector3 scale) {
 }
 
 void HoldToScaleButton::OnUIPointerDown(engine::PointerEventData&) {
-    _onHold = _button && _button->IsInteractable();
+    _onHold = *_button && (*_button)->IsInteractable();
     if (_onHold) ScaleTo(_scaleValue);
 }
 

@@ -5,6 +5,7 @@
 // disabling the component, brings the scale back. A button that is not interactable when pressed
 // never enlarges. The object needs a UI button: one is added at creation when it has none.
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 
@@ -29,9 +30,9 @@ public:
 
 private:
     void ScaleTo(engine::Vector3 scale);
-    engine::Vector3 _baseScale{1, 1, 1};
-    bool _onHold = false;
-    engine::Ref<engine::Button> _button;
+    engine::Runtime<engine::Vector3> _baseScale = engine::Vector3::one();
+    engine::Runtime<bool> _onHold = false;
+    engine::Runtime<engine::Ref<engine::Button>> _button;
 };
 
 }  // namespace Framework

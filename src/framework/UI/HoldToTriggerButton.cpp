@@ -5,23 +5,24 @@
 namespace Framework {
 
 void HoldToTriggerButton::Awake() {
-    _button = GetComponent<engine::Button>();
-    if (!_button) _button = gameObject().AddComponent<engine::Button>();
+    _button = engine::Ref<engine::Button>(GetComponent<engine::Button>());
+    if (!*_button) _button = engine::Ref<engine::Button>(gameObject().AddComponent<engine::Button>());
 }
 
 void HoldToTriggerButton::OnUIPointerDown(engine::PointerEventData&) {
     _holdingTime = 0;
-    _onHold = _button && _button->IsInteractable();
+    _onHold = *_button && (*_button)->IsInteractable();
 }
 
 void HoldToTriggerButton::OnUIPointerUp(engine::PointerEventData&) { _onHold = false; }
 
 void HoldToTriggerButton::Update() {
-    if (!_onHold || !_button || !_button->IsInteractable()) return;
-    _holdingTime += engine::Time::deltaTime();
+    engine::Button* button = _button->get();
+    if (!_onHold || !button || !button->IsInteractable()) return;
+    *_holdingTime += engine::Time::deltaTime();
     if (_holdingTime >= _holdDuration) {
-        _holdingTime -= _holdDuration;
-        _button->onClick.Invoke();
+        *_holdingTime -= _holdDuration;
+        button->onClick.Invoke();
     }
 }
 

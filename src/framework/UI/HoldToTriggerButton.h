@@ -7,6 +7,7 @@
 // button's own click on release comes in addition. The object needs a UI button: one is added at
 // creation when it has none.
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 
@@ -23,9 +24,9 @@ public:
     void OnUIPointerUp(engine::PointerEventData& e) override;
 
 private:
-    engine::Ref<engine::Button> _button;
-    bool _onHold = false;
-    float _holdingTime = 0;
+    engine::Runtime<engine::Ref<engine::Button>> _button;
+    engine::Runtime<bool> _onHold = false;
+    engine::Runtime<float> _holdingTime = 0;
 };
 
 }  // namespace Framework

@@ -17,9 +17,10 @@ void Joystick::SetDeadZone(float value) { _deadZone = std::fabs(value); }
 void Joystick::Start() {
     SetHandleRange(_handleRange);
     SetDeadZone(_deadZone);
-    _baseRect = GetComponent<engine::RectTransform>();
-    _canvas = GetComponentInParent<engine::Canvas>();
-    if (!_canvas) engine::Debug::LogError("The Joystick is not placed inside a canvas");
+    _baseRect = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
+    engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
+    _canvas = engine::Ref<engine::Canvas>(canvas);
+    if (!canvas) engine::Debug::LogError("The Joystick is not placed inside a canvas");
     const Vector2 centre{0.5f, 0.5f};
     if (_background) _background->set_pivot(centre);
     if (_handle) {
@@ -28,8 +29,8 @@ void Joystick::Start() {
         _handle->set_pivot(centre);
         _handle->set_anchoredPosition({0, 0});
     }
-    _cam = nullptr;
-    if (_canvas && _canvas->renderMode == engine::RenderMode::ScreenSpaceCamera) _cam = _canvas->worldCamera;
+    _cam = engine::Ref<engine::Camera>();
+    if (canvas && canvas->renderMode == engine::RenderMode::ScreenSpaceCamera) _cam = canvas->worldCamera;
     if (_hideVisual) {
         for (auto* rect : {_background.get(), _handle.get()})
             if (rect)
@@ -40,55 +41,59 @@ void Joystick::Start() {
 void Joystick::OnUIPointerDown(engine::PointerEventData& e) { OnUIDrag(e); }
 
 void Joystick::OnUIDrag(engine::PointerEventData& e) {
-    if (!_canvas || !_background) return;
-    const Vector2 centre = engine::RectTransformUtility::WorldToScreenPoint(_cam.get(), _background->transform().position());
+    engine::Canvas* canvas = _canvas->get();
+    if (!canvas || !_background) return;
+    const engine::Camera* cam = _cam->get();
+    const Vector2 centre = engine::RectTransformUtility::WorldToScreenPoint(cam, _background->transform().position());
     const Vector2 radius = _background->sizeDelta() / 2;
-    const float scale = _canvas->scaleFactor;
+    const float scale = canvas->scaleFactor;
     const Vector2 offset = e.position - centre;
     auto divided = [](float v, float by) { return by != 0 ? v / by : 0.0f; };
-    _input = {divided(offset.x, radius.x * scale), divided(offset.y, radius.y * scale)};
-    if (_axisOption == EAxisOptions::Horizontal) _input.y = 0;
-    if (_axisOption == EAxisOptions::Vertical) _input.x = 0;
-    HandleInput(_input.Magnitude(), _input.Normalized(), radius, _cam.get());
-    if (_handle) _handle->set_anchoredPosition({_input.x * radius.x * _handleRange, _input.y * radius.y * _handleRange});
+    Vector2& input = *_input;
+    input = {divided(offset.x, radius.x * scale), divided(offset.y, radius.y * scale)};
+    if (_axisOption == EAxisOptions::Horizontal) input.y = 0;
+    if (_axisOption == EAxisOptions::Vertical) input.x = 0;
+    HandleInput(input.Magnitude(), input.Normalized(), radius, cam);
+    if (_handle) _handle->set_anchoredPosition({input.x * radius.x * _handleRange, input.y * radius.y * _handleRange});
 }
 
 void Joystick::HandleInput(float magnitude, Vector2 normalised, Vector2 /*radius*/, const engine::Camera* /*cam*/) {
     if (magnitude > _deadZone) {
         if (magnitude > 1) _input = normalised;
     } else {
-        _input = {0, 0};
+        _input = Vector2{0, 0};
     }
 }
 
 void Joystick::OnUIPointerUp(engine::PointerEventData&) {
-    _input = {0, 0};
+    _input = Vector2{0, 0};
     if (_handle) _handle->set_anchoredPosition({0, 0});
 }
 
-float Joystick::Horizontal() const { return _snapX ? SnapFloat(_input.x, SnapAxis::Horizontal) : _input.x; }
+float Joystick::Horizontal() const { return _snapX ? SnapFloat(_input->x, SnapAxis::Horizontal) : _input->x; }
 
-float Joystick::Vertical() const { return _snapY ? SnapFloat(_input.y, SnapAxis::Vertical) : _input.y; }
+float Joystick::Vertical() const { return _snapY ? SnapFloat(_input->y, SnapAxis::Vertical) : _input->y; }
 
 float Joystick::SnapFloat(float value, SnapAxis snapAxis) const {
     if (value == 0) return value;
     const float sign = value > 0 ? 1.0f : -1.0f;
     if (_axisOption != EAxisOptions::Both) return sign;
     float angle = 0;
-    const float denominator = std::sqrt(_input.SqrMagnitude());  // up has length 1
-    if (denominator >= 1e-15f) angle = std::acos(std::clamp(_input.y / denominator, -1.0f, 1.0f)) * engine::kRad2Deg;
+    const float denominator = std::sqrt(_input->SqrMagnitude());  // up has length 1
+    if (denominator >= 1e-15f) angle = std::acos(std::clamp(_input->y / denominator, -1.0f, 1.0f)) * engine::kRad2Deg;
     if (snapAxis == SnapAxis::Horizontal) return angle < 22.5f || angle > 157.5f ? 0.0f : sign;
     return angle > 67.5f && angle < 112.5f ? 0.0f : sign;
 }
 
 Vector2 Joystick::ScreenPointToAnchoredPosition(Vector2 screenPosition) const {
-    if (!_baseRect || !_background) return {0, 0};
+    const engine::RectTransform* base = _baseRect->get();
+    if (!base || !_background) return {0, 0};
     Vector2 local;
-    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*_baseRect, screenPosition, _cam.get(), local))
+    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*base, screenPosition, _cam->get(), local))
         return {0, 0};
-    const Vector2 size = _baseRect->sizeDelta();
+    const Vector2 size = base->sizeDelta();
     const Vector2 anchorMax = _background->anchorMax();
-    const Vector2 pivot = _baseRect->pivot();
+    const Vector2 pivot = base->pivot();
     return {local.x - anchorMax.x * size.x + pivot.x * size.x, local.y - anchorMax.y * size.y + pivot.y * size.y};
 }
 

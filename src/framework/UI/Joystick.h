@@ -15,6 +15,7 @@
 // both axes, to eight directions (horizontal 0 within 22.5 degrees of straight up or down,
 // vertical 0 within 22.5 degrees of straight left or right).
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -65,10 +66,10 @@ protected:
     // (0, 0) when it cannot be placed on the rectangle's plane.
     engine::Vector2 ScreenPointToAnchoredPosition(engine::Vector2 screenPosition) const;
 
-    engine::Vector2 _input{};
-    engine::Ref<engine::RectTransform> _baseRect;
-    engine::Ref<engine::Canvas> _canvas;
-    engine::Ref<engine::Camera> _cam;
+    engine::Runtime<engine::Vector2> _input;
+    engine::Runtime<engine::Ref<engine::RectTransform>> _baseRect;
+    engine::Runtime<engine::Ref<engine::Canvas>> _canvas;
+    engine::Runtime<engine::Ref<engine::Camera>> _cam;
 
 private:
     enum class SnapAxis { Horizontal, Vertical };

@@ -26,5 +26,5 @@ void RotateByDrag::Update() {
 
 void RotateByDrag::Turn() {
     engine::Transform& t = transform();
-    t.set_localRotation(t.localRotation() * engine::Quaternion::AngleAxis(-_rotationVelocity, rotationAxis));
+    t.set_localRotation(t.localRotation() * engine::Quaternion::AngleAxis(-*_rotationVelocity, *rotationAxis));
 }

@@ -4,6 +4,7 @@
 // movement times rotationSpeed; after the drag the last velocity moves towards 0 by
 // rotationDamping per second, never past it, turning the object every frame until it stops.
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/ui/event_system.h"
 
 enum class Axis { X = 0, Y = 1, Z = 2 };
@@ -24,10 +25,10 @@ public:
     void Update() override;
 
     // Zero until the first drag: right for X, back (0, 0, -1) for Z, up otherwise.
-    engine::Vector3 rotationAxis{};
+    engine::Runtime<engine::Vector3> rotationAxis;
 
 private:
     void Turn();
-    float _rotationVelocity = 0;
-    bool _dragged = false;
+    engine::Runtime<float> _rotationVelocity = 0;
+    engine::Runtime<bool> _dragged = false;
 };

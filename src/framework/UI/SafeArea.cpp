@@ -26,9 +26,9 @@ void SafeArea::Refresh() {
     const Rect r = GetSafeArea();
     const int w = engine::Screen::width(), h = engine::Screen::height();
     const auto orientation = engine::Screen::orientation();
-    if (!Same(r, _lastSafeArea) || w != _lastScreenSize[0] || h != _lastScreenSize[1] || orientation != _lastOrientation) {
-        _lastScreenSize[0] = w;
-        _lastScreenSize[1] = h;
+    if (!Same(r, *_lastSafeArea) || w != (*_lastScreenSize)[0] || h != (*_lastScreenSize)[1] ||
+        orientation != *_lastOrientation) {
+        _lastScreenSize = std::array<int, 2>{w, h};
         _lastOrientation = orientation;
         ApplySafeArea(r);
     }

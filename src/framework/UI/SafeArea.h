@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/engine/world.h"
 #include "platform/ui/rect_transform.h"
 
@@ -45,9 +46,10 @@ private:
     engine::Rect GetSafeArea() const;
     void ApplySafeArea(engine::Rect r);
 
-    engine::Rect _lastSafeArea{};
-    int _lastScreenSize[2] = {0, 0};
-    engine::ScreenOrientation _lastOrientation = engine::ScreenOrientation::AutoRotation;
+    engine::Runtime<engine::Rect> _lastSafeArea;
+    engine::Runtime<std::array<int, 2>> _lastScreenSize;
+    // The auto-rotation setting, which no physical orientation equals.
+    engine::Runtime<engine::ScreenOrientation> _lastOrientation = engine::ScreenOrientation::AutoRotation;
 };
 
 }  // namespace Framework

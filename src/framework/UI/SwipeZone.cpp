@@ -22,14 +22,14 @@ void SwipeZone::OnUIPointerDown(engine::PointerEventData&) {
 
 void SwipeZone::OnUIPointerUp(engine::PointerEventData&) {
     const int64_t frame = engine::Time::frameCount();
-    if (frame == _lastPointerUpAt) return;
+    if (frame == *_lastPointerUpAt) return;
     _destination = engine::Input::mousePosition().xy();
-    _deltaSwipe = _destination - _firstTouchPosition;
-    _length = _deltaSwipe.Magnitude();
+    _deltaSwipe = *_destination - *_firstTouchPosition;
+    _length = _deltaSwipe->Magnitude();
     if (_length > _minimalSwipeLength) {
-        _angle = MathUtils::AngleBetween2D(_deltaSwipe, {1, 0});
+        _angle = MathUtils::AngleBetween2D(*_deltaSwipe, {1, 0});
         _swipeDirection = DirectionOf(_angle);
-        OnZoneSwiped.Invoke(_swipeDirection);
+        OnZoneSwiped.Invoke(*_swipeDirection);
     }
     if (_length < _maximumPressLength) OnZonePressed.Invoke();
     _lastPointerUpAt = frame;

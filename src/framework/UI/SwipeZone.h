@@ -6,6 +6,7 @@
 // 225); shorter than _maximumPressLength it is a press. A movement in between raises nothing.
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/ui/event_system.h"
 
 namespace Framework {
@@ -27,13 +28,13 @@ public:
     static ESwipeDirection DirectionOf(float angle);
 
 private:
-    engine::Vector2 _firstTouchPosition;
-    engine::Vector2 _destination;
-    engine::Vector2 _deltaSwipe;
-    float _length = 0;
-    float _angle = 0;
-    ESwipeDirection _swipeDirection = ESwipeDirection::None;
-    int64_t _lastPointerUpAt = -1;
+    engine::Runtime<engine::Vector2> _firstTouchPosition;
+    engine::Runtime<engine::Vector2> _destination;
+    engine::Runtime<engine::Vector2> _deltaSwipe;
+    engine::Runtime<float> _length = 0;
+    engine::Runtime<float> _angle = 0;
+    engine::Runtime<ESwipeDirection> _swipeDirection = ESwipeDirection::None;
+    engine::Runtime<int64_t> _lastPointerUpAt = -1;  // the frame of the last release handled
 };
 
 }  // namespace Framework

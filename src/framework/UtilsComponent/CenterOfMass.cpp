@@ -13,17 +13,17 @@ void CenterOfMass::Start() {
 }
 
 void CenterOfMass::SetCenterOfMass() {
-    rb = GetComponent<engine::Rigidbody>();
-    if (!rb) rb2d = GetComponent<engine::Rigidbody2D>();
-    if (rb) rb->set_centerOfMass(_centerOfMassOffset);
-    else if (rb2d) rb2d->set_centerOfMass({_centerOfMassOffset.x, _centerOfMassOffset.y});
+    rb = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
+    if (!*rb) rb2d = engine::Ref<engine::Rigidbody2D>(GetComponent<engine::Rigidbody2D>());
+    if (engine::Rigidbody* body = rb->get()) body->set_centerOfMass(_centerOfMassOffset);
+    else if (engine::Rigidbody2D* flat = rb2d->get()) flat->set_centerOfMass({_centerOfMassOffset.x, _centerOfMassOffset.y});
     // The running game is always "playing": there is no edit mode outside the editor.
     if (_autoDestroyComponentAfterSet) engine::Destroy(this);
 }
 
 void CenterOfMass::OnDrawGizmosSelected() {
     gizmoCenter = transform().TransformPoint(_centerOfMassOffset);
-    engine::Gizmos::DrawWireSphere(gizmoCenter, gizmoPointSize);
+    engine::Gizmos::DrawWireSphere(*gizmoCenter, gizmoPointSize);
 }
 
 }  // namespace Framework

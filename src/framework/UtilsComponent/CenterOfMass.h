@@ -4,6 +4,7 @@
 // run or only when SetCenterOfMass is called; then, when so configured, removes itself. An object
 // with no rigid body gets nothing set, and the component still removes itself when configured to.
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics2d/rigidbody3d.h"
 
@@ -25,11 +26,11 @@ public:
     // The editor's hook while the object is selected: places and draws the marker.
     virtual void OnDrawGizmosSelected();
 
-    engine::Vector3 gizmoCenter{};
+    engine::Runtime<engine::Vector3> gizmoCenter;
 
 private:
-    engine::Ref<engine::Rigidbody> rb;
-    engine::Ref<engine::Rigidbody2D> rb2d;
+    engine::Runtime<engine::Ref<engine::Rigidbody>> rb;
+    engine::Runtime<engine::Ref<engine::Rigidbody2D>> rb2d;
 };
 
 }  // namespace Framework

@@ -23,7 +23,7 @@ void FPSDisplay::OnEnable() { engine::GuiSystem::Of(world()).Register(*this); }
 
 void FPSDisplay::OnDisable() { engine::GuiSystem::Of(world()).Unregister(*this); }
 
-void FPSDisplay::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f; }
+void FPSDisplay::Update() { *deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f; }
 
 std::string FPSDisplay::Text(float deltaTime) {
     const double ms = static_cast<double>(deltaTime) * 1000.0;

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "platform/engine/object.h"
+#include "platform/engine/runtime.h"
 #include "platform/ui/immediate_gui.h"
 
 class FPSDisplay : public engine::Component, public engine::IGuiHandler {
 public:
-    float deltaTime = 0;  // the smoothed frame time, seconds
+    engine::Runtime<float> deltaTime = 0;  // the smoothed frame time, seconds
 
     void OnEnable() override;
     void OnDisable() override;

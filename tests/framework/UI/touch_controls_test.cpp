@@ -205,7 +205,7 @@ TEST_F(TouchTest, ADraggedTurnSlowsDownToRestWithoutTurningBack) {
     PointerDriver::Move(kCentre + Vector2{-12, 0});  // velocity -6: turns +6 degrees
     world.Step();
     EXPECT_NEAR(angle(), 6, 1e-3);
-    EXPECT_EQ(rotator->rotationAxis, (Vector3{0, 1, 0}));
+    EXPECT_EQ(*rotator->rotationAxis, (Vector3{0, 1, 0}));
     PointerDriver::Release();
     float last = angle();
     for (int i = 0; i < 20; ++i) {

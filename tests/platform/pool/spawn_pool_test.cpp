@@ -53,3 +53,16 @@ TEST_F(SpawnPoolTest, DespawnAllKeepsEveryCopyAndForgetsDestroyedOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpawnPoolTest, ACopiedPoolKnowsNoneOfTheOriginalsCopies) {
+    Transform* spawned = pool->Spawn(coin->transform());
+    auto* copy = Instantiate(*pool);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->SpawnedCount(), 0);
+    EXPECT_FALSE(copy->IsSpawned(*spawned));
+    EXPECT_TRUE(pool->IsSpawned(*spawned));
+}
+
+}  // namespace
