@@ -1,10 +1,13 @@
 #include "content/playthrough/PlaythroughRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
+#include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -21,6 +24,7 @@
 #include "src/steps/Common/DragHandler.h"
 #include "src/steps/Common/DraggableItem.h"
 #include "src/steps/Loader/LevelLoader.h"
+#include "src/steps/Scratch/ScratchHandler.h"
 
 namespace content {
 
@@ -60,6 +64,14 @@ std::string StepText(const Pelmora::LevelController* level) {
     return text;
 }
 
+// "Level 'Tom', step 1 (DragStep), gesture 2 (scratch 'Tools/Sponge' over 'Monster/Mud')", the
+// start of a failure that is no wait.
+std::string Where(const std::string& levelId, const Pelmora::LevelController* level, int gesture, const Gesture* g) {
+    std::string text = "Level '" + levelId + "', " + StepText(level);
+    if (g) text += ", gesture " + std::to_string(gesture) + " (" + g->Describe() + ")";
+    return text;
+}
+
 engine::Vector2 XY(engine::Vector3 v) { return {v.x, v.y}; }
 
 // Ready to be picked up: active, its drag handler (when it has one) switched on, not sliding.
@@ -75,6 +87,42 @@ engine::Vector2 TipOffset(engine::GameObject& tool) {
     if (auto* item = tool.GetComponent<Pelmora::DraggableItem>())
         return XY(item->HitPointPos()) - XY(tool.transform().position());
     return {0, 0};
+}
+
+// Scratching: the layer's handler, and the rows a pass rubs over the layer's sprite.
+constexpr float kScratchRowSpacing = 0.3f;    // world units between rows
+constexpr float kScratchStride = 0.2f;        // world units the tip moves a frame
+constexpr float kScratchMargin = 0.3f;        // rows start and end this far outside the sprite
+
+Pelmora::ScratchHandler* LayerOf(engine::GameObject* layer) {
+    return layer ? layer->GetComponent<Pelmora::ScratchHandler>() : nullptr;
+}
+
+// Moves the pointer so that the held tool's tip goes to a world point.
+void MoveTipTo(engine::Gestures& gestures, Pelmora::DraggableItem& tool, engine::Vector2 tipAt, int frames) {
+    const engine::Vector2 screen = engine::PointerDriver::Position();
+    engine::Vector3 pointer;
+    if (!gestures.ToWorld(screen, pointer)) return;
+    const engine::Vector2 offset = XY(tool.HitPointPos()) - XY(pointer);
+    gestures.MoveTo(tipAt - offset, frames);
+}
+
+// One zig-zag pass over the layer's sprite, row by row (rows shifted half a spacing on odd passes),
+// stopping as soon as the layer is clean.
+void RubPass(engine::Gestures& gestures, Pelmora::DraggableItem& tool, engine::GameObject& layerObject,
+             Pelmora::ScratchHandler& layer, int pass) {
+    engine::Bounds b;
+    if (auto* sr = layerObject.GetComponent<engine::SpriteRenderer>()) b = sr->bounds();
+    else b = engine::Bounds(layerObject.transform().position(), {1, 1, 0});
+    const float left = b.min().x - kScratchMargin, right = b.max().x + kScratchMargin;
+    const int strokeFrames = std::max(4, static_cast<int>(std::ceil((right - left) / kScratchStride)));
+    bool leftToRight = true;
+    for (float y = b.min().y + (pass % 2) * kScratchRowSpacing * 0.5f; y <= b.max().y + 1e-3f && !layer.IsClean();
+         y += kScratchRowSpacing) {
+        MoveTipTo(gestures, tool, {leftToRight ? left : right, y}, 3);
+        MoveTipTo(gestures, tool, {leftToRight ? right : left, y}, strokeFrames);
+        leftToRight = !leftToRight;
+    }
 }
 
 }  // namespace
@@ -254,6 +302,36 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
                 for (engine::Vector2 offset : g.path) path.push_back(aim + offset - tip);
                 gestures_.Sweep(path, g.frames);
             }
+            return {};
+        }
+        case Gesture::Kind::Scratch: {
+            Result r = wait([&] { return ToolReady(find(g.object)); }, timeout,
+                            "'" + g.object + "' to arrive and be ready to pick up");
+            if (!r) return r;
+            for (const std::string& path : g.layers) {
+                auto ready = [&] {
+                    Pelmora::ScratchHandler* l = LayerOf(find(path));
+                    return l && (l->IsClean() || (l->IsReady() && l->gameObject().activeInHierarchy()));
+                };
+                r = wait(ready, timeout, "'" + path + "' to be there, ready to be scratched");
+                if (!r) return r;
+            }
+            auto failWith = [&](const std::string& why) { return Result{false, Where(levelId, Level(), index, &g) + ": " + why}; };
+            auto* item = find(g.object)->GetComponent<Pelmora::DraggableItem>();
+            if (!item) return failWith("'" + g.object + "' is no tool");
+            gestures_.Press(engine::Gestures::PointOf(item->gameObject()));
+            for (const std::string& path : g.layers) {
+                engine::GameObject* layerObject = find(path);
+                Pelmora::ScratchHandler* layer = LayerOf(layerObject);
+                for (int pass = 0; layer && !layer->IsClean() && pass < Playthrough::kScratchPasses; ++pass)
+                    RubPass(gestures_, *item, *layerObject, *layer, pass);
+                if (!layer || !layer->IsClean()) {
+                    gestures_.Release();
+                    return failWith("'" + path + "' was not clean after " + std::to_string(Playthrough::kScratchPasses) +
+                                    " passes");
+                }
+            }
+            gestures_.Release();
             return {};
         }
         case Gesture::Kind::Hold: {

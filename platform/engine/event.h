@@ -9,6 +9,10 @@
 //
 // Event<Args...>: Add allows duplicates, Remove takes out the last occurrence, Invoke walks a
 // snapshot taken when it begins (so handlers may add or remove handlers safely).
+// Connect adds a handler and returns a ScopedConnection (connection.h) that removes it again.
+// Handlers are runtime state: a copy of an event starts empty (an instantiated copy of a component
+// does not call its original's listeners), and copy-assigning events is not allowed; moving an
+// event moves its handlers and its connections.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -18,6 +22,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/connection.h"
 #include "platform/engine/object.h"
 
 namespace engine {
@@ -102,6 +107,15 @@ private:
 template <class... Args>
 class Event {
 public:
+    Event() = default;
+    Event(const Event&) {}
+    Event& operator=(const Event&) = delete;
+    Event(Event&& o) noexcept { TakeFrom(o); }
+    Event& operator=(Event&& o) noexcept {
+        if (this != &o) TakeFrom(o);
+        return *this;
+    }
+
     void Add(Action<Args...> a) {
         if (a) handlers_.push_back(std::move(a));
     }
@@ -125,8 +139,37 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
+    // Adds the member function of obj (or the closure) and returns the connection that removes it
+    // again; keep it as a member of the subscriber.
+    template <class T, class C, class R>
+    [[nodiscard]] ScopedConnection Connect(T* obj, R (C::*method)(Args...)) {
+        return Connect(Action<Args...>::Bind(static_cast<C*>(obj), method));
+    }
+    template <class T, class C, class R>
+    [[nodiscard]] ScopedConnection Connect(T* obj, R (C::*method)(Args...) const) {
+        return Connect(Action<Args...>::Bind(static_cast<C*>(obj), method));
+    }
+    [[nodiscard]] ScopedConnection Connect(Action<Args...> a) {
+        if (!a) return {};
+        Add(a);
+        if (!self_) self_ = std::make_shared<Event*>(this);
+        std::weak_ptr<Event*> self = self_;
+        return ScopedConnection(self_, [self, a = std::move(a)] {
+            if (auto e = self.lock()) (*e)->Remove(a);
+        });
+    }
+
 private:
+    void TakeFrom(Event& o) {
+        handlers_ = std::move(o.handlers_);
+        o.handlers_.clear();
+        self_ = std::move(o.self_);
+        if (self_) *self_ = this;
+    }
+
     std::vector<Action<Args...>> handlers_;
+    // Where this event lives, for its connections; it dies with the event.
+    std::shared_ptr<Event*> self_;
 };
 
 }  // namespace engine

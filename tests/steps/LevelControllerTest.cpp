@@ -222,4 +222,47 @@ TEST_F(LevelControllerTest, HandleObjectsAndSuccessStepsCompleteAfterTheirDelays
     EXPECT_EQ(stepEvents, 2);
 }
 
+// A step that asks for its completion later, as templates do after an animation or a pause.
+class LaterStep : public ProbeStep {
+public:
+    using ProbeStep::CompleteStep;
+    using StepController::CompleteStepAfter;
+};
+
+TEST_F(LevelControllerTest, CompleteStepAfterCompletesOnceAfterTheDelayAndNotAfterAnEarlierCompletion) {
+    auto* step = AddStep<LaterStep>(level, "later", -1);
+    AddProbe(level, "next", -1, false);
+    AddProbe(level, "third", -1, false);
+    Begin();
+
+    step->CompleteStepAfter(0.5f);
+    step->CompleteStepAfter(0.1f);  // one is pending: nothing more
+    Frames(29);
+    EXPECT_EQ(stepEvents, 0);
+    Frames(1);
+    EXPECT_EQ(stepEvents, 1);
+    Frames(60);
+    EXPECT_EQ(stepEvents, 1);
+    EXPECT_EQ(step->completeCount(), 1);
+
+    // Completed some other way meanwhile: the delayed completion is dropped.
+    auto* other = AddStep<LaterStep>(level, "other", -1);
+    other->Init(nullptr, level.bar);
+    other->CompleteStepAfter(0.2f);
+    other->CompleteStep();
+    Frames(30);
+    EXPECT_EQ(other->completeCount(), 1);
+    EXPECT_EQ(stepEvents, 2);
+}
+
+TEST_F(LevelControllerTest, CompleteStepAfterDiesWithTheStepsObject) {
+    auto* step = AddStep<LaterStep>(level, "later", -1);
+    AddProbe(level, "next", -1, false);
+    Begin();
+    step->CompleteStepAfter(0.2f);
+    step->gameObject().SetActive(false);
+    Frames(30);
+    EXPECT_EQ(stepEvents, 0);
+}
+
 }  // namespace road_test

@@ -10,11 +10,6 @@ namespace Pelmora {
 
 class HandleObjectsStep : public StepController {
 public:
-    HandleObjectsStep() {
-        _isShowItemBarWhenStart = true;
-        _itemIndex = -1;
-    }
-
     // ---- Set in the editor ----
     bool _isActive = false;     // the state given to the objects
     float _delayEndStep = 0;    // seconds before completion

@@ -1,5 +1,6 @@
 #include "src/steps/Bases/StepController.h"
 
+#include "src/framework/DelayedCall/DelayedCallExtension.h"
 #include "src/framework/EventBus/IEventBus.h"
 #include "src/framework/Service/ServiceLocator.h"
 #include "src/shell/Events/StepCompleteEvent.h"
@@ -23,10 +24,27 @@ void StepController::StartStep() {
 }
 
 void StepController::CompleteStep() {
+    ++*_completeCount;
     if (LevelItemBar* bar = _itemsBar.get())
         bar->OnItemButtonClick -= engine::Action<>::Bind(this, &StepController::OnItemBarClicked);
     if (IEventBus* bus = ServiceLocator::Require<IEventBus>()) bus->Raise(StepCompleteEvent{});
     if (_isDisableWhenComplete) gameObject().SetActive(false);
+}
+
+}  // namespace Pelmora
+
+namespace Pelmora {
+
+void StepController::CompleteStepAfter(float seconds) {
+    if (engine::IsCoroutineRunning(world(), _pendingComplete)) return;
+    engine::Ref<StepController> self(this);
+    const int completedBefore = _completeCount;
+    _pendingComplete = Framework::DelayedCallExtension::InvokeDelay(*this, seconds, [self, completedBefore] {
+        StepController* step = self.get();
+        if (!step) return;
+        step->_pendingComplete = engine::RoutineHandle{};
+        if (step->_completeCount == completedBefore) step->CompleteStep();
+    });
 }
 
 }  // namespace Pelmora

@@ -9,11 +9,6 @@ namespace Pelmora {
 
 class SuccessStepFxStep : public StepController {
 public:
-    SuccessStepFxStep() {
-        _isShowItemBarWhenStart = true;
-        _itemIndex = -1;
-    }
-
     // ---- Set in the editor ----
     float _delayComplete = 2.0f;
     engine::Ref<engine::UIParticle> _successFx;
