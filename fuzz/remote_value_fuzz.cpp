@@ -78,9 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         texts[i] = &lines[next++];
         config.SetServerValue(kKeys[i].name, *texts[i]);
     }
+    config.DefaultFetch().delaySeconds = 0;  // the server answers at the next frame
     auto* manager = engine::GameObject::Create(world, "RemoteConfig")->AddComponent<RemoteConfigManager>();
     manager->FetchAndActivate();
-    world.StepSeconds(1.0f, 1.0f / 60.0f);
+    auto& sdks = sdk::SdkSystem::Of(world);
+    for (int frame = 0; frame < 60 && (config.journal().CountCalls("ActivateAsync") == 0 || sdks.scheduler.Pending() > 0); ++frame)
+        world.Step(1.0f / 60.0f);
+    world.Step(1.0f / 60.0f);  // the main thread's continuation stores the values
     FUZZ_EXPECT(config.journal().CountCalls("ActivateAsync") == 1, "the fetched values were not activated");
     FUZZ_EXPECT(log.Errors().empty(), "a successful fetch logged " + log.Errors().front());
     for (size_t i = 0; i < kKeys.size(); ++i) {

@@ -2,6 +2,7 @@
 // One run of the game's save code on a data folder, for the save fuzz targets and their seeds: a
 // boot object with the data service and the player's data over a three-level table, started the way
 // the service installer starts it.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platform/engine/world.h"
 #include "platform/storage/json.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/text.h"
 #include "src/framework/Service/ServiceLocator.h"
 #include "src/shell/Configs/LevelConfigSO.h"
 #include "src/shell/Data/DataManager.h"
@@ -57,39 +59,43 @@ struct SaveGame {
 };
 
 // What both save targets demand of a start on a stored record. `store` puts the input where the
-// back end keeps the record; `kept` gives the bytes kept aside, or nothing when nothing was.
-//  - A record that loads logs no error and keeps the first level unlocked; one that cannot is kept
-//    aside byte for byte, logs one error and gives a new player's record.
+// back end keeps the record; `kept` gives the bytes kept aside, or nothing when nothing was;
+// `holds` is the record the input holds, read without the data service, or nothing.
+//  - A record that the input holds loads as it is (with the first level unlocked), with no error.
+//  - Any other input is kept aside byte for byte, logs one error and gives a new player's record.
 //  - Either way a restart loads what was stored unchanged, the kept bytes included, with no error.
 inline void CheckStartAndRestart(const engine::WorldSettings& settings, ESaveType type, const engine::Bytes& input,
-                                 const std::function<void(SaveGame&)>& store,
+                                 const std::optional<UserSaveData>& holds, const std::function<void(SaveGame&)>& store,
                                  const std::function<std::optional<engine::Bytes>(SaveGame&)>& kept) {
     engine::LogCapture log;
     std::string loaded;
-    bool unreadable = false;
     {
         SaveGame game(settings, type);
         store(game);
         game.Start();
         loaded = game.Record();
         const std::optional<engine::Bytes> keptBytes = kept(game);
-        unreadable = keptBytes.has_value();
-        if (unreadable) {
-            FUZZ_EXPECT(keptBytes == input, "the kept bytes differ from the stored ones");
+        if (holds) {
+            UserSaveData expected = *holds;
+            if (std::find(expected.UnlockedLevel.begin(), expected.UnlockedLevel.end(), "Tom") == expected.UnlockedLevel.end())
+                expected.UnlockedLevel.push_back("Tom");
+            FUZZ_EXPECT(!keptBytes, "a readable record was kept aside");
+            FUZZ_EXPECT(loaded == engine::JsonUtility::ToJson(expected), "the input holds " + engine::JsonUtility::ToJson(expected) +
+                                                                             ", the game loaded " + loaded);
+            FUZZ_EXPECT(log.Errors().empty(), "a record that loads logs no error: " + log.Errors().front());
+        } else {
+            FUZZ_EXPECT(keptBytes == input, "an unreadable record was not kept aside byte for byte");
             FUZZ_EXPECT(log.Errors().size() == 1, "an unreadable record logs one error");
             const UserSaveData& d = game.user->Data;
             FUZZ_EXPECT(d.UnlockedLevel.size() == 1 && d.CompletedLevels.empty() && d.IsMusicOn,
                         "an unreadable record starts a new player's record, not " + loaded);
-        } else {
-            FUZZ_EXPECT(log.Errors().empty(), "a record that loads logs no error: " + log.Errors().front());
-            FUZZ_EXPECT(game.user->IsLevelUnlocked("Tom"), "the first level is unlocked after a load");
         }
     }
     const size_t errors = log.Errors().size();
     SaveGame again(settings, type);
     again.Start();
     FUZZ_EXPECT(again.Record() == loaded, "stored " + loaded + ", loaded back " + again.Record());
-    if (unreadable) FUZZ_EXPECT(kept(again) == input, "the kept bytes did not survive a restart");
+    if (!holds) FUZZ_EXPECT(kept(again) == input, "the kept bytes did not survive a restart");
     FUZZ_EXPECT(log.Errors().size() == errors, "the restart logged an error: " + log.Errors().back());
 }
 
