@@ -1,3 +1,4 @@
+// Whole-file access: atomic writes, what a cut write leaves, and the folder helpers.
 #include "platform/storage/files.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The preference store: kinds of values, saving and restarting, corrupt and cut files.
 #include "platform/storage/prefs.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The data service and the player's data: both back ends, restarts, unreadable records and cut saves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -245,6 +246,17 @@ TEST_F(SaveTest, UnreadableRecordsAreKeptAsideAndANewRecordStarts) {
             EXPECT_EQ(Decoded(game.Pref("UserData")), good);
         }
     }
+}
+
+TEST_F(SaveTest, AnEntryOfAnotherKindIsKeptAsideAsItIs) {
+    Game game(settings, ESaveType::PreferenceStore, false);
+    engine::PlayerPrefs::SetInt("UserData", 7);
+    engine::LogCapture capture;
+    game.Start();
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"Saved data 'UserData' cannot be read (it is not a text); it is kept "
+                                                          "as 'UserData.corrupt' and a new record is started."}));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UserData.corrupt"), 7);
+    EXPECT_EQ(Decoded(game.Pref("UserData")), kNewPlayerJson);
 }
 
 TEST_F(SaveTest, AnEarlierCopyKeptAsideIsNeverReplaced) {
