@@ -22,7 +22,9 @@ std::string Gesture::Describe() const {
             return text;
         }
         case Kind::Hold: return "hold '" + object + "' for " + std::to_string(seconds) + " s";
+        case Kind::HoldUntilOff: return "hold until '" + object + "' goes off";
         case Kind::TapObject: return "tap '" + object + "'";
+        case Kind::TapWhenStill: return "tap '" + object + "' when still";
         case Kind::TapUI: return "tap UI '" + object + "'";
         case Kind::ChooseAdOffer: return std::string(watch ? "watch" : "decline") + " the ad offer '" + object + "'";
         case Kind::WaitUntil: return "wait until " + what;
@@ -82,6 +84,22 @@ Playthrough& Playthrough::Hold(std::string object, float seconds) {
     return *this;
 }
 
+Playthrough& Playthrough::HoldUntilOff(std::string detector, std::string at, float maxSeconds) {
+    Gesture g = Make(Gesture::Kind::HoldUntilOff);
+    g.object = std::move(detector);
+    g.target = std::move(at);
+    g.seconds = maxSeconds;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::TapWhenStill(std::string object) {
+    Gesture g = Make(Gesture::Kind::TapWhenStill);
+    g.object = std::move(object);
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
 Playthrough& Playthrough::TapObject(std::string object) {
     Gesture g = Make(Gesture::Kind::TapObject);
     g.object = std::move(object);
@@ -101,6 +119,14 @@ Playthrough& Playthrough::ChooseAdOffer(std::string panel, bool watch) {
     g.object = std::move(panel);
     g.watch = watch;
     gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::IfWatched(const Playthrough& bonus) {
+    for (Gesture g : bonus.gestures) {
+        g.onlyIfWatched = true;
+        gestures.push_back(std::move(g));
+    }
     return *this;
 }
 

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
+#include "content/playthrough/Transcript.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
+#include "platform/physics2d/collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/sdk/sdk.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -82,12 +86,36 @@ bool ToolReady(engine::GameObject* tool) {
     return !engine::Tween::IsTweening(*tool);
 }
 
+// Whether a tween moves the object or an object above it.
+bool Moving(const engine::GameObject& go) {
+    for (const engine::Transform* t = &go.transform(); t; t = t->parent())
+        if (engine::Tween::IsTweening(t->gameObject())) return true;
+    return false;
+}
+
 // The offset from the point the player holds the tool by (its centre) to its working tip.
 engine::Vector2 TipOffset(engine::GameObject& tool) {
     if (auto* item = tool.GetComponent<Pelmora::DraggableItem>())
         return XY(item->HitPointPos()) - XY(tool.transform().position());
     return {0, 0};
 }
+
+// Where the tool's working tip is now (its centre when it has none).
+engine::Vector2 TipOf(engine::GameObject& tool) {
+    auto* item = tool.GetComponent<Pelmora::DraggableItem>();
+    return item ? XY(item->HitPointPos()) : XY(tool.transform().position());
+}
+
+// Whether the tool's tip lies inside the target's collider (near its centre without one).
+bool TipInside(engine::GameObject& tool, engine::GameObject& target) {
+    const engine::Vector2 tip = TipOf(tool);
+    if (auto* area = target.GetComponent<engine::Collider2D>(); area && area->IsActiveInPhysics())
+        return area->OverlapPoint(tip);
+    return (tip - engine::Gestures::PointOf(target)).Magnitude() < 0.1f;
+}
+
+// Frames of small corrections a drag may take to bring the tip inside its target.
+constexpr int kDragCorrections = 30;
 
 // Scratching: the layer's handler, and the rows a pass rubs over the layer's sprite.
 constexpr float kScratchRowSpacing = 0.3f;    // world units between rows
@@ -197,12 +225,16 @@ PlaythroughRunner::Result PlaythroughRunner::WaitForHome() {
 }
 
 PlaythroughRunner::Result PlaythroughRunner::TapLevelTile(const std::string& levelId) {
-    auto tile = [&]() -> engine::GameObject* {
+    auto item = [&]() -> Pelmora::LevelItemUI* {
         auto* home = ShowingScreen<Pelmora::HomeScreen>();
         if (!home) return nullptr;
-        for (const auto& item : home->LevelItems())
-            if (item && item->LevelId() == levelId && item->_button) return &item->_button->gameObject();
+        for (const auto& i : home->LevelItems())
+            if (i && i->LevelId() == levelId && i->_button) return i.get();
         return nullptr;
+    };
+    auto tile = [&]() -> engine::GameObject* {
+        Pelmora::LevelItemUI* i = item();
+        return i ? &i->_button->gameObject() : nullptr;
     };
     auto ready = [&] {
         engine::GameObject* t = tile();
@@ -233,8 +265,15 @@ PlaythroughRunner::Result PlaythroughRunner::TapLevelTile(const std::string& lev
     if (!WaitFor(ready, timeout))
         return Result{false, "Home: waited " + std::to_string(static_cast<int>(timeout)) + " s for the tile of level '" +
                                  levelId + "' to be tappable"};
-    gestures_.TapUI(*tile());
-    return {};
+    // A locked tile, as its lock shows, asks for a rewarded advertisement that unlocks it.
+    engine::Image* lock = item()->_lockedOverlay.get();
+    if (!lock || !lock->gameObject().activeInHierarchy()) {
+        gestures_.TapUI(*tile());
+        return {};
+    }
+    const Reward reward = TapForReward(*tile());
+    if (reward == Reward::Granted) return {};
+    return Result{false, "Home: the tile of level '" + levelId + "' stays locked: the rewarded advertisement " + Why(reward)};
 }
 
 PlaythroughRunner::Result PlaythroughRunner::PlayLevel(const std::string& levelId, const Playthrough& playthrough) {
@@ -251,7 +290,9 @@ PlaythroughRunner::Result PlaythroughRunner::Play(const std::string& levelId, co
         return level && !loader->isBusy() && level->levelId() == levelId;
     };
     if (!WaitFor(started, timeout)) return Fail(levelId, -1, nullptr, "the level to load and start", timeout);
+    lastOfferWatched_ = false;
     for (size_t i = 0; i < playthrough.gestures.size(); ++i) {
+        if (playthrough.gestures[i].onlyIfWatched && !lastOfferWatched_) continue;  // a bonus declined
         Result r = Perform(levelId, static_cast<int>(i), playthrough.gestures[i]);
         if (!r) return r;
     }
@@ -296,7 +337,21 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             const engine::Vector2 tip = TipOffset(*tool);
             const engine::Vector2 aim = engine::Gestures::PointOf(*target);
             if (g.kind == Gesture::Kind::DragTo) {
-                gestures_.DragObject(*tool, aim - tip, g.frames);
+                // Press on the tool, move so that its tip comes onto the target's centre, and keep
+                // correcting the pointer until the tip lies inside the target, then let go.
+                engine::Vector2 pointer = engine::Gestures::PointOf(*tool);
+                gestures_.Press(pointer);
+                pointer = aim - tip;
+                gestures_.MoveTo(pointer, g.frames);
+                for (int i = 0; i < kDragCorrections && tool->activeInHierarchy() && !TipInside(*tool, *target); ++i) {
+                    pointer += aim - TipOf(*tool);
+                    gestures_.MoveTo(pointer, 1);
+                }
+                const bool inside = tool->activeInHierarchy() && TipInside(*tool, *target);
+                gestures_.Release();
+                if (!inside)
+                    return Fail(levelId, index, &g, "the tip of '" + g.object + "' to come inside '" + g.target + "'",
+                                static_cast<float>(g.frames + kDragCorrections) * gestures_.dt());
             } else {
                 std::vector<engine::Vector2> path{engine::Gestures::PointOf(*tool)};
                 for (engine::Vector2 offset : g.path) path.push_back(aim + offset - tip);
@@ -346,6 +401,33 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             gestures_.Hold(engine::Gestures::PointOf(*find(g.object)), g.seconds);
             return {};
         }
+        case Gesture::Kind::HoldUntilOff: {
+            auto on = [&] { auto* o = find(g.object); return o && o->activeInHierarchy(); };
+            Result r = wait(on, timeout, "'" + g.object + "' to come on");
+            if (!r) return r;
+            if (g.target.empty()) {
+                const auto& s = world_.settings();
+                gestures_.PressScreen({s.screenWidth / 2.0f, s.screenHeight / 2.0f});
+            } else {
+                r = wait([&] { auto* o = find(g.target); return o && o->activeInHierarchy(); }, timeout,
+                         "'" + g.target + "' to be there");
+                if (!r) return r;
+                gestures_.Press(engine::Gestures::PointOf(*find(g.target)));
+            }
+            const double end = world_.unscaledTime() + g.seconds;
+            while (on() && world_.unscaledTime() < end) gestures_.Frames(1);
+            const bool off = !on();
+            gestures_.Release();
+            if (!off) return Fail(levelId, index, &g, "'" + g.object + "' to go off while held", g.seconds);
+            return {};
+        }
+        case Gesture::Kind::TapWhenStill: {
+            Result r = wait([&] { auto* o = find(g.object); return o && o->activeInHierarchy() && !Moving(*o); },
+                            timeout, "'" + g.object + "' to be there and at rest");
+            if (!r) return r;
+            gestures_.Tap(engine::Gestures::PointOf(*find(g.object)));
+            return {};
+        }
         case Gesture::Kind::TapObject: {
             Result r = wait([&] { auto* o = find(g.object); return o && o->activeInHierarchy(); }, timeout,
                             "'" + g.object + "' to be there");
@@ -353,16 +435,14 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             gestures_.Tap(engine::Gestures::PointOf(*find(g.object)));
             return {};
         }
-        case Gesture::Kind::TapUI:
-        case Gesture::Kind::ChooseAdOffer: {
-            const std::string path =
-                g.kind == Gesture::Kind::TapUI ? g.object : g.object + (g.watch ? "/Watch" : "/Decline");
-            Result r = wait([&] { auto* o = find(path); return o && IsTappable(*o); }, timeout,
-                            "'" + path + "' to be tappable");
+        case Gesture::Kind::TapUI: {
+            Result r = wait([&] { auto* o = find(g.object); return o && IsTappable(*o); }, timeout,
+                            "'" + g.object + "' to be tappable");
             if (!r) return r;
-            gestures_.TapUI(*find(path));
+            gestures_.TapUI(*find(g.object));
             return {};
         }
+        case Gesture::Kind::ChooseAdOffer: return ChooseAdOffer(levelId, index, g);
         case Gesture::Kind::WaitUntil: {
             auto holds = [&] {
                 Pelmora::LevelController* l = Level();
@@ -382,6 +462,74 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
         }
     }
     return {};
+}
+
+PlaythroughRunner::Result PlaythroughRunner::ChooseAdOffer(const std::string& levelId, int index, const Gesture& written) {
+    Gesture g = written;
+    if (offers != OfferChoice::AsWritten) g.watch = offers == OfferChoice::Watch;
+    lastOfferWatched_ = false;
+    auto button = [&](const char* name) { return Level() ? PlayContext{&Level()->gameObject()}.Find(g.object + name) : nullptr; };
+    auto tap = [&](const char* name) -> Result {
+        // The close button slides in: it is tapped once it stands still (the watch button only
+        // pulses in place).
+        const bool untilStill = std::string(name) == "/Decline";
+        auto ready = [&] {
+            engine::GameObject* b = button(name);
+            return b && IsTappable(*b) && !(untilStill && engine::Tween::IsTweening(*b));
+        };
+        if (!WaitFor(ready, timeout)) return Fail(levelId, index, &g, "'" + g.object + name + "' to be tappable", timeout);
+        return {};
+    };
+    if (g.watch) {
+        if (Result r = tap("/Watch"); !r) return r;
+        const Reward reward = TapForReward(*button("/Watch"));
+        if (reward == Reward::Granted) {
+            lastOfferWatched_ = true;
+            return {};
+        }
+        if (reward == Reward::NeverClosed) return Fail(levelId, index, &g, "the rewarded advertisement to close", timeout);
+        // A player who gets no reward closes the offer and plays on without the bonus.
+        ++declinedForNoReward_;
+        Transcript::Of(world_).Note("offer '" + g.object + "' declined: the rewarded advertisement " + Why(reward), false);
+    }
+    if (Result r = tap("/Decline"); !r) return r;
+    gestures_.TapUI(*button("/Decline"));
+    return {};
+}
+
+PlaythroughRunner::Reward PlaythroughRunner::TapForReward(const engine::GameObject& button) {
+    using Show = sdk::MediationSdk::ShowRecord;
+    sdk::MediationSdk& max = sdk::MediationSdk::Of(world_);
+    // The rewarded show the tap asked for, if any (rewarded advertisements come from the mediation
+    // network only).
+    auto asked = [&, before = max.Shows().size()]() -> std::optional<Show> {
+        std::vector<Show> shows = max.Shows();
+        for (size_t i = before; i < shows.size(); ++i)
+            if (shows[i].format == sdk::MediationSdk::Format::Rewarded) return shows[i];
+        return std::nullopt;
+    };
+    gestures_.TapUI(button);
+    if (!asked()) return Reward::NotReady;
+    // The advertisement covers the screen: watch it to its end.
+    const double end = world_.unscaledTime() + timeout;
+    while (!asked()->finished()) {
+        if (world_.unscaledTime() >= end) return Reward::NeverClosed;
+        gestures_.Frames(1);
+    }
+    const Show show = *asked();
+    if (show.state == Show::State::DisplayFailed) return Reward::FailedToShow;
+    return show.rewarded ? Reward::Granted : Reward::NoReward;
+}
+
+std::string PlaythroughRunner::Why(Reward reward) {
+    switch (reward) {
+        case Reward::Granted: return "rewarded";
+        case Reward::NotReady: return "was not ready";
+        case Reward::FailedToShow: return "failed to show";
+        case Reward::NoReward: return "closed without a reward";
+        case Reward::NeverClosed: return "never closed";
+    }
+    return "?";
 }
 
 PlaythroughRunner::Result PlaythroughRunner::ChooseOnWinPopup(WinChoice choice) {
