@@ -17,6 +17,12 @@
 // Field types: bool, integers, float, double, std::string, enumerations (as their number),
 // std::vector of any of these, and other declared records (nested objects).
 //
+// A record template, which the macro cannot declare, writes the two functions the macro makes:
+//     template <class T> void PelmoraJsonWrite(json_detail::Node j, const Box<T>& r)  (SetObject, then
+//         json_detail::Write(j.Add("Field"), r.Field) per field)
+//     template <class T> bool PelmoraJsonRead(json_detail::Node j, Box<T>& r)  (IsObject, then
+//         json_detail::ReadMember(j, "Field", r.Field) per field)
+//
 // The JSON library itself stays in the storage implementation (json.cpp): this header reaches a
 // document only through json_detail::Node, so the code that declares records does not compile it.
 #include <charconv>
