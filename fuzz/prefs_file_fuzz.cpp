@@ -10,11 +10,12 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "fuzz/fuzz_support.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/storage/files.h"
-#include "platform/storage/json.h"
 #include "platform/storage/prefs.h"
 
 namespace {
@@ -56,11 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The keys the file names, by its own sections.
     std::vector<std::string> keys;
-    auto doc = engine::JsonUtility::Parse(fuzz::AsText(data, size));
-    FUZZ_EXPECT(doc && doc->is_object(), "a file that is no JSON object loaded");
+    const std::string_view text = fuzz::AsText(data, size);
+    const auto doc = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+    FUZZ_EXPECT(!doc.is_discarded() && doc.is_object(), "a file that is no JSON object loaded");
     for (const char* section : {"ints", "floats", "strings"}) {
-        auto it = doc->find(section);
-        if (it == doc->end()) continue;
+        auto it = doc.find(section);
+        if (it == doc.end()) continue;
         for (auto& [key, value] : it->items()) {
             FUZZ_EXPECT(store.Has(key), "the file's key '" + key + "' did not load");
             keys.push_back(key);
