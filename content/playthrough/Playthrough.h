@@ -40,6 +40,7 @@ struct Gesture {
         TapWhenStill,   // tap `object` once no tween moves it or an object above it
         TapUI,          // tap the UI element `object`
         ChooseAdOffer,  // tap the ad panel's watch (`watch`) or decline button under `object`
+        IfWatched,      // make the gestures of `then` only when the last offer was watched to its reward
         WaitUntil,      // wait until `condition` holds, for at most `seconds`
         Wait,           // let `seconds` pass
     };
@@ -54,6 +55,7 @@ struct Gesture {
     int frames = 20;  // frames of a drag's or a sweep segment's movement
     std::string what;  // what a WaitUntil waits for, in words
     std::function<bool(const PlayContext&)> condition;
+    std::vector<Gesture> then;  // IfWatched: the bonus's gestures
 
     // "tap item 0", "drag 'Tools/Brush' onto 'Monster/Head'"...
     std::string Describe() const;
@@ -82,6 +84,10 @@ public:
     Playthrough& TapUI(std::string uiObject);
     // The ad panel at `panel` has children "Watch" and "Decline".
     Playthrough& ChooseAdOffer(std::string panel, bool watch);
+    // The gestures of a bonus that only a watched offer brings: made when the last ChooseAdOffer
+    // ended with the advertisement's reward (watched as written or as the runner was told, and
+    // rewarded), skipped when it was declined.
+    Playthrough& IfWatched(const Playthrough& bonus);
     Playthrough& WaitUntil(std::string what, std::function<bool(const PlayContext&)> condition, float maxSeconds = 20);
     Playthrough& Wait(float seconds);
 };

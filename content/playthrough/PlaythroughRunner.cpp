@@ -441,6 +441,12 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             return {};
         }
         case Gesture::Kind::ChooseAdOffer: return ChooseAdOffer(levelId, index, g);
+        case Gesture::Kind::IfWatched: {
+            if (!lastOfferWatched_) return {};
+            for (const Gesture& bonus : g.then)
+                if (Result r = Perform(levelId, index, bonus); !r) return r;
+            return {};
+        }
         case Gesture::Kind::WaitUntil: {
             auto holds = [&] {
                 Pelmora::LevelController* l = Level();
@@ -465,6 +471,7 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
 PlaythroughRunner::Result PlaythroughRunner::ChooseAdOffer(const std::string& levelId, int index, const Gesture& written) {
     Gesture g = written;
     if (offers != OfferChoice::AsWritten) g.watch = offers == OfferChoice::Watch;
+    lastOfferWatched_ = false;
     auto button = [&](const char* name) { return Level() ? PlayContext{&Level()->gameObject()}.Find(g.object + name) : nullptr; };
     auto tap = [&](const char* name) -> Result {
         // The close button slides in: it is tapped once it stands still (the watch button only
@@ -480,7 +487,10 @@ PlaythroughRunner::Result PlaythroughRunner::ChooseAdOffer(const std::string& le
     if (g.watch) {
         if (Result r = tap("/Watch"); !r) return r;
         const Reward reward = TapForReward(*button("/Watch"));
-        if (reward == Reward::Granted) return {};
+        if (reward == Reward::Granted) {
+            lastOfferWatched_ = true;
+            return {};
+        }
         if (reward == Reward::NeverClosed) return Fail(levelId, index, &g, "the rewarded advertisement to close", timeout);
         // A player who gets no reward closes the offer and plays on without the bonus.
         ++declinedForNoReward_;

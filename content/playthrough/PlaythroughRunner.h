@@ -57,6 +57,7 @@ public:
     // declined, so that one playthrough serves both runs of a level.
     enum class OfferChoice { AsWritten, Watch, Decline };
     OfferChoice offers = OfferChoice::AsWritten;
+    // A bonus's gestures behind IfWatched are made only after an offer that ended with its reward.
     // The offers chosen to be watched that fell back to a decline, since the runner was made.
     int offersDeclinedForNoReward() const { return declinedForNoReward_; }
 
@@ -103,6 +104,7 @@ private:
     engine::World& world_;
     engine::Gestures gestures_;
     int declinedForNoReward_ = 0;
+    bool lastOfferWatched_ = false;  // the last ChooseAdOffer ended with the reward (IfWatched)
 };
 
 }  // namespace content
