@@ -16,9 +16,9 @@ struct LevelCase {
     friend void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TemplateLevels : public EndToEnd, public ::testing::WithParamInterface<LevelCase> {};
+class MergeGroupMazeLevels : public EndToEnd, public ::testing::WithParamInterface<LevelCase> {};
 
-TEST_P(TemplateLevels, ThePlaythroughFinishesTheLevelFromBoot) {
+TEST_P(MergeGroupMazeLevels, ThePlaythroughFinishesTheLevelFromBoot) {
     content::LevelEntry entry = GetParam().entry();
     Boot({entry});
     ASSERT_TRUE(run.WaitForHome());
@@ -40,7 +40,7 @@ TEST_P(TemplateLevels, ThePlaythroughFinishesTheLevelFromBoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Templates, TemplateLevels,
+    Templates, MergeGroupMazeLevels,
     ::testing::Values(
         LevelCase{"merge",
                   templatetest::MergeEntry,
