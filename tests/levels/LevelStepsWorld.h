@@ -13,6 +13,8 @@
 
 namespace levels_test {
 
+using road_test::kDt;
+
 // An ad-gated step that records a given answer and completes at once, for the steps that read it.
 class PresetAnswerStep : public Pelmora::AdsStep {
 public:
