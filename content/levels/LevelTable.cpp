@@ -1,5 +1,6 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/Blue/BlueLevel.h"
 #include "content/levels/Sun/SunLevel.h"
 #include "content/levels/YellowTungTung/YellowTungTungLevel.h"
 #include "platform/engine/log.h"
@@ -11,6 +12,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
     static const std::vector<LevelEntry> levels{
         SunLevel(),
         YellowTungTungLevel(),
+        BlueLevel(),
     };
     return levels;
 }
