@@ -144,7 +144,7 @@ engine::GameObject* Build(engine::World& world) {
     waterSr->sprite = engine::Sprite("water", {2.6f, 0.6f});
     Framework::SpriteAlphaExtension::SetAlpha(*waterSr, 0);
     dryer->_waters = {waterSr};
-    dryer->_iceObj = kit.Object(names::kIce, {0, -2.2f, 0});
+    dryer->_iceObj = kit.Object(names::kIce, {0, -2.2f, 0}, false);
     dryer->_defaultCharPos = kHome;
     dryer->_moveCharPos = kAside;
     engine::GameObject* dryerHint = kit.Hint(names::kDryerHint, {3, -6, 0});
@@ -191,7 +191,8 @@ engine::GameObject* Build(engine::World& world) {
     claw->_soundDatas = {grab};
     claw->_vibrateDatas = {grabbed};
     engine::GameObject* clawHint = kit.Hint(names::kClawHint, {3, -6, 0});
-    clawHint->AddComponent<Pelmora::TouchTutorialHand>()->_tfHand = &kit.Object("Hints/Claw/Finger", {3, -6, 0})->transform();
+    clawHint->AddComponent<Pelmora::TouchTutorialHand>()->_tfHand =
+        &kit.Object(std::string(names::kClawHint) + "/Finger", {3, -6, 0})->transform();
     claw->_tutorialObject = clawHint;
 
     // 5: the ice pieces, one after the other, onto their points.
