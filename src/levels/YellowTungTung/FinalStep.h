@@ -6,27 +6,19 @@
 // the animation once (the template's _mixDuration, its events to the event cues) and, when it
 // ends, the idle looped (_idleMixDuration) unless empty. The end of the animation does not complete
 // the step: it completes kCompleteDelay seconds after PlayAnimation, however long the animation.
-#include <string>
-
 #include "platform/engine/object.h"
 #include "platform/ui/ui_particle.h"
-#include "src/steps/Template/AdsStep.h"
-#include "src/steps/Template/PlayAnimationStep.h"
+#include "src/steps/Template/AnimationStepWithAds.h"
 
 namespace Pelmora::YellowTungTung {
 
-class FinalStep : public PlayAnimationStep {
+// The answer, the two names and _isFinalStep are the fields of AnimationStepWithAds.
+class FinalStep : public AnimationStepWithAds {
 public:
     static constexpr float kCompleteDelay = 8.0f;
 
     // ---- Set in the editor ----
-    engine::Ref<AdsStep> _adsStep;
     engine::Ref<engine::UIParticle> _confettiEmitter;
-    std::string _animationNameWithAds;
-    std::string _animationNameNoAds;
-    bool _isFinalStep = false;
-
-    void ListReferences(StepReferences& out) const override;
 
 protected:
     void PlayAnimation() override;

@@ -6,8 +6,7 @@
 namespace Pelmora::Blue::Step5 {
 
 void ClawDecorStep::PlayAnimation() {
-    _animationName = _adsStep && _adsStep->IsWatchedAds() ? _animationNameWithAds : _animationNameNoAds;
-    if (_isFinalStep) _idleAnimationName = _animationName;
+    ChooseAnimation();
     engine::Ref<ClawDecorStep> self(this);
     PlayStepAnimation(*this, _monsterSpine.get(), _animationName, 0, _soundDatas, _vibrateDatas,
                       engine::Action<const std::string&>([self](const std::string& e) {
@@ -20,13 +19,6 @@ void ClawDecorStep::PlayAnimation() {
                               SpineHelper::SetAnimation(step->_monsterSpine.get(), step->_idleAnimationName, true);
                           step->CompleteStep();
                       }));
-}
-
-void ClawDecorStep::ListReferences(StepReferences& out) const {
-    out.Animate(_animationNameWithAds, "_animationNameWithAds");
-    out.Animate(_animationNameNoAds, "_animationNameNoAds");
-    if (!_isFinalStep) out.Animate(_idleAnimationName, "_idleAnimationName");
-    out.ReadAnswer(_adsStep.get(), "_adsStep");
 }
 
 }  // namespace Pelmora::Blue::Step5

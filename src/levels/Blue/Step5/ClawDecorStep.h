@@ -5,23 +5,12 @@
 // becomes the idle, so it loops on after the level ends. PlayAnimation (at the start without the
 // bar, or on the bar tap) schedules the timed cues, sets the animation once with mix 0 (its events
 // to the event cues) and, when it ends, loops the idle unless empty and completes the step.
-#include <string>
-
-#include "src/steps/Template/AdsStep.h"
-#include "src/steps/Template/PlayAnimationStep.h"
+#include "src/steps/Template/AnimationStepWithAds.h"
 
 namespace Pelmora::Blue::Step5 {
 
-class ClawDecorStep : public PlayAnimationStep {
-public:
-    // ---- Set in the editor ----
-    engine::Ref<AdsStep> _adsStep;
-    std::string _animationNameWithAds;
-    std::string _animationNameNoAds;
-    bool _isFinalStep = false;
-
-    void ListReferences(StepReferences& out) const override;
-
+// The answer, the two names and _isFinalStep are the fields of AnimationStepWithAds.
+class ClawDecorStep : public AnimationStepWithAds {
 protected:
     void PlayAnimation() override;
 };
