@@ -1,7 +1,9 @@
 #include "content/levels/LevelTable.h"
 
 #include "content/levels/Blue/BlueLevel.h"
+#include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/Sun/SunLevel.h"
+#include "content/levels/TatataSahur/TatataSahurLevel.h"
 #include "content/levels/YellowTungTung/YellowTungTungLevel.h"
 #include "platform/engine/log.h"
 
@@ -13,6 +15,8 @@ const std::vector<LevelEntry>& ShippedLevels() {
         SunLevel(),
         YellowTungTungLevel(),
         BlueLevel(),
+        TatataSahurLevel(),
+        CapuchinoLevel(),
     };
     return levels;
 }

@@ -27,7 +27,6 @@ std::string Gesture::Describe() const {
         case Kind::TapWhenStill: return "tap '" + object + "' when still";
         case Kind::TapUI: return "tap UI '" + object + "'";
         case Kind::ChooseAdOffer: return std::string(watch ? "watch" : "decline") + " the ad offer '" + object + "'";
-        case Kind::IfWatched: return "if the offer was watched, " + std::to_string(then.size()) + " gestures";
         case Kind::WaitUntil: return "wait until " + what;
         case Kind::Wait: return "wait " + std::to_string(seconds) + " s";
     }
@@ -124,9 +123,10 @@ Playthrough& Playthrough::ChooseAdOffer(std::string panel, bool watch) {
 }
 
 Playthrough& Playthrough::IfWatched(const Playthrough& bonus) {
-    Gesture g = Make(Gesture::Kind::IfWatched);
-    g.then = bonus.gestures;
-    gestures.push_back(std::move(g));
+    for (Gesture g : bonus.gestures) {
+        g.onlyIfWatched = true;
+        gestures.push_back(std::move(g));
+    }
     return *this;
 }
 

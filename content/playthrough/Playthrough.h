@@ -40,7 +40,6 @@ struct Gesture {
         TapWhenStill,   // tap `object` once no tween moves it or an object above it
         TapUI,          // tap the UI element `object`
         ChooseAdOffer,  // tap the ad panel's watch (`watch`) or decline button under `object`
-        IfWatched,      // make the gestures of `then` only when the last offer was watched to its reward
         WaitUntil,      // wait until `condition` holds, for at most `seconds`
         Wait,           // let `seconds` pass
     };
@@ -55,7 +54,8 @@ struct Gesture {
     int frames = 20;  // frames of a drag's or a sweep segment's movement
     std::string what;  // what a WaitUntil waits for, in words
     std::function<bool(const PlayContext&)> condition;
-    std::vector<Gesture> then;  // IfWatched: the bonus's gestures
+    // Made only when the last ad offer before it was watched to its reward (a bonus's gestures).
+    bool onlyIfWatched = false;
 
     // "tap item 0", "drag 'Tools/Brush' onto 'Monster/Head'"...
     std::string Describe() const;
@@ -84,9 +84,8 @@ public:
     Playthrough& TapUI(std::string uiObject);
     // The ad panel at `panel` has children "Watch" and "Decline".
     Playthrough& ChooseAdOffer(std::string panel, bool watch);
-    // The gestures of a bonus that only a watched offer brings: made when the last ChooseAdOffer
-    // ended with the advertisement's reward (watched as written or as the runner was told, and
-    // rewarded), skipped when it was declined.
+    // The gestures of a bonus: made after the last offer only when it was watched to its reward,
+    // skipped when it was declined (as chosen, or for want of a reward).
     Playthrough& IfWatched(const Playthrough& bonus);
     Playthrough& WaitUntil(std::string what, std::function<bool(const PlayContext&)> condition, float maxSeconds = 20);
     Playthrough& Wait(float seconds);

@@ -290,7 +290,9 @@ PlaythroughRunner::Result PlaythroughRunner::Play(const std::string& levelId, co
         return level && !loader->isBusy() && level->levelId() == levelId;
     };
     if (!WaitFor(started, timeout)) return Fail(levelId, -1, nullptr, "the level to load and start", timeout);
+    lastOfferWatched_ = false;
     for (size_t i = 0; i < playthrough.gestures.size(); ++i) {
+        if (playthrough.gestures[i].onlyIfWatched && !lastOfferWatched_) continue;  // a bonus declined
         Result r = Perform(levelId, static_cast<int>(i), playthrough.gestures[i]);
         if (!r) return r;
     }
@@ -441,12 +443,6 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             return {};
         }
         case Gesture::Kind::ChooseAdOffer: return ChooseAdOffer(levelId, index, g);
-        case Gesture::Kind::IfWatched: {
-            if (!lastOfferWatched_) return {};
-            for (const Gesture& bonus : g.then)
-                if (Result r = Perform(levelId, index, bonus); !r) return r;
-            return {};
-        }
         case Gesture::Kind::WaitUntil: {
             auto holds = [&] {
                 Pelmora::LevelController* l = Level();

@@ -14,6 +14,9 @@
 // player would to get into the level; and once a native interstitial offers its close button, it
 // closes it.
 //
+// The gestures of a bonus (Playthrough::IfWatched) are made only when the offer before them was
+// watched to its reward, so one playthrough serves a level with its offers watched and declined.
+//
 // When an advertisement fails it plays on as a player would. An offer it chooses to watch (see
 // `offers`) whose rewarded advertisement does not reward (it is not ready, fails to show or closes
 // without the reward) is declined instead, with the transcript note
@@ -57,7 +60,6 @@ public:
     // declined, so that one playthrough serves both runs of a level.
     enum class OfferChoice { AsWritten, Watch, Decline };
     OfferChoice offers = OfferChoice::AsWritten;
-    // A bonus's gestures behind IfWatched are made only after an offer that ended with its reward.
     // The offers chosen to be watched that fell back to a decline, since the runner was made.
     int offersDeclinedForNoReward() const { return declinedForNoReward_; }
 
@@ -104,7 +106,7 @@ private:
     engine::World& world_;
     engine::Gestures gestures_;
     int declinedForNoReward_ = 0;
-    bool lastOfferWatched_ = false;  // the last ChooseAdOffer ended with the reward (IfWatched)
+    bool lastOfferWatched_ = false;  // the last offer of the level being played was rewarded
 };
 
 }  // namespace content

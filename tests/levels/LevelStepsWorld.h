@@ -1,57 +1,99 @@
 #pragma once
-// A world for the level steps' tests: the step templates' world (services, ad facade in test mode,
-// a kit-built level instantiated and started as the loader would), with what level steps need on
-// top: the monster's animations by name, a tool held by its tip, the sounds asked for, and an
-// ad-gated step whose answer is set in advance.
+// The world of the level steps' tests: the template world (a kit-built level, instantiated and
+// started as the loader would) with the moves a player makes with a tool, an ad-gated step that
+// takes a set answer, and what the tests read back (sound times, vibrations, the monster's x).
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "src/framework/Helper/EnumHelper.h"
+#include "platform/physics2d/collider2d.h"
+#include "src/steps/Common/ClickHandler.h"
 #include "src/steps/Template/AdsStep.h"
-#include "tests/steps/Template/TemplateWorld.h"
+#include "tests/steps/Template/TemplateStepsWorld.h"
 
-namespace levels_test {
+namespace level_test {
 
-using road_test::kDt;
-
-// An ad-gated step that records a given answer and completes at once, for the steps that read it.
-class PresetAnswerStep : public Pelmora::AdsStep {
+// An ad-gated step that takes a set answer at once, so that the steps after it read it.
+class AnsweredOffer : public Pelmora::AdsStep {
 public:
-    bool watched = false;
+    bool answer = false;
     void StartStep() override {
-        SetWatchedAds(watched);
+        StepController::StartStep();
+        SetWatchedAds(answer);
         CompleteStep();
     }
 };
 
-class LevelStepsWorld : public template_test::TemplateWorld {
+class LevelStepsWorld : public template_test::TemplateStepsWorld {
 protected:
+    // The answered offer as a step of the level (no intro: the bar's pops would vibrate among the
+    // steps' own vibrations).
+    AnsweredOffer* Offer(bool watched) {
+        auto* offer = kit().Step<AnsweredOffer>("Offer");
+        offer->answer = watched;
+        return offer;
+    }
+
+    // Picks the tool up once it is ready (and has finished growing in the hand).
+    void PickUp(Pelmora::DraggableItem& tool) {
+        WaitForTool(tool);
+        gestures.Press(engine::Gestures::PointOf(tool.gameObject()));
+        Frames(12);
+    }
+    // Moves the held tool's tip onto the point, one frame more so that the steps (which run
+    // before the tools in a frame) see it there.
+    void TipTo(Pelmora::DraggableItem& tool, engine::Vector2 at) {
+        const engine::Vector3 tip = tool.HitPointPos() - tool.transform().position();
+        gestures.MoveTo({at.x - tip.x, at.y - tip.y}, 6);
+        Frames(1);
+    }
+
+    // Game time of the first request to play the sound (-1 when none).
+    float TimeOfPlay(ESound s) const {
+        for (const auto& p : audio.plays)
+            if (p.sound == s) return p.time;
+        return -1;
+    }
+    size_t Vibrations() const { return device.Vibrations().size(); }
+    float MonsterX() const { return monster()->transform().position().x; }
+    bool LevelComplete() const { return level->GetComponent<Pelmora::LevelController>()->isCompleted(); }
+
+    // For the tests that count frames, as a level's first step (with the bar's intro):
     void AddAnimations(const std::vector<std::string>& names, float duration) {
         for (const std::string& n : names) data->AddAnimation(n, duration);
+    }
+    // A first step that plays the bar's intro and completes on the tap of its button 0.
+    void IntroProbe() {
+        auto* intro = kit().Step<road_test::ProbeStep>("Intro");
+        intro->_isPlayIntro = true;
+        intro->_itemIndex = 0;
+        intro->completeOnTap = true;
+    }
+    // A button in the world (a circle of radius 0.6), off until its step shows it.
+    Pelmora::ClickHandler* Button(const std::string& path, engine::Vector3 at) {
+        engine::GameObject* go = kit().Object(path, at, false);
+        go->AddComponent<engine::CircleCollider2D>()->radius = 0.6f;
+        return go->AddComponent<Pelmora::ClickHandler>();
     }
     // Waits out the bar's intro and taps button i.
     void IntroThenTap(int i) {
         Frames(181);
         TapItem(i);
     }
-    bool Looping() const {
-        spine::TrackEntryPtr e = monster() ? monster()->AnimationState().GetCurrent(0) : nullptr;
-        return e && e->Loop();
-    }
-    // Picks the tool up where it stands.
-    void PickUp(Pelmora::DraggableItem& tool) { gestures.Press(engine::Gestures::PointOf(tool.gameObject())); }
-    // While held, moves the pointer so that the tool's tip ends at a world point.
+    // Presses on the tool at once (1 frame), and moves the pointer so that the held tool's tip ends
+    // on a point in `frames` frames.
+    void Grab(Pelmora::DraggableItem& tool) { gestures.Press(engine::Gestures::PointOf(tool.gameObject())); }
     void MoveTipTo(Pelmora::DraggableItem& tool, engine::Vector2 at, int frames = 1) {
         const engine::Vector2 tip = tool.HitPointPos().xy() - tool.transform().position().xy();
         gestures.MoveTo(at - tip, frames);
     }
-    // How many times a sound was asked for, and stopped.
-    int Played(ESound sound) const {
-        return static_cast<int>(std::count_if(audio.plays.begin(), audio.plays.end(),
-                                              [sound](const auto& p) { return p.sound == sound; }));
+    bool Looping() const {
+        spine::TrackEntryPtr e = Track(0);
+        return e && e->Loop();
     }
-    int Stopped(ESound sound) const { return static_cast<int>(std::count(audio.stops.begin(), audio.stops.end(), sound)); }
+    bool PlayedLooped(ESound s) const {
+        return std::any_of(audio.plays.begin(), audio.plays.end(), [s](const auto& p) { return p.sound == s && p.loop; });
+    }
     // The error lines of the game, without the advertisement and analytics services' progress
     // lines (which they write as errors, starting with "==").
     std::vector<std::string> GameErrors() const {
@@ -60,9 +102,6 @@ protected:
             if (e.rfind("==", 0) != 0) out.push_back(e);
         return out;
     }
-    bool PlayedLooped(ESound sound) const {
-        return std::any_of(audio.plays.begin(), audio.plays.end(), [sound](const auto& p) { return p.sound == sound && p.loop; });
-    }
 };
 
-}  // namespace levels_test
+}  // namespace level_test

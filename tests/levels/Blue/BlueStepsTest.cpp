@@ -9,25 +9,15 @@
 #include "src/levels/Blue/Step5/ClawDecorStep.h"
 #include "tests/levels/LevelStepsWorld.h"
 
-namespace levels_test {
+namespace level_test {
 
+using road_test::kDt;
 using engine::Vector2;
 using engine::Vector3;
 using namespace Pelmora::Blue;
 
 class BlueStepsTest : public LevelStepsWorld {
 protected:
-    void IntroProbe() {
-        auto* intro = kit().Step<road_test::ProbeStep>("Intro");
-        intro->_isPlayIntro = true;
-        intro->_itemIndex = 0;
-        intro->completeOnTap = true;
-    }
-    Pelmora::ClickHandler* Button(const std::string& path, Vector3 at) {
-        engine::GameObject* go = kit().Object(path, at, false);
-        go->AddComponent<engine::CircleCollider2D>()->radius = 0.6f;
-        return go->AddComponent<Pelmora::ClickHandler>();
-    }
     Vector3 MonsterAt() const { return monster()->transform().position(); }
 };
 
@@ -73,13 +63,13 @@ protected:
 
 TEST_F(DryerTest, TheMonsterStepsAsideAndTheHotAirBlowsOnlyWhileTheDryerIsHeld) {
     EXPECT_NEAR(MonsterAt().x, -1, 1e-4f);
-    PickUp(*dryer);
+    Grab(*dryer);
     EXPECT_EQ(Track0(), "dry");
     EXPECT_TRUE(Live("Tools/Dryer/HotAir")->activeSelf());
     EXPECT_TRUE(PlayedLooped(ESound::SFX_Dryer));
     gestures.Release();
     EXPECT_FALSE(Live("Tools/Dryer/HotAir")->activeSelf());
-    EXPECT_EQ(Stopped(ESound::SFX_Dryer), 1);
+    EXPECT_EQ(Stops(ESound::SFX_Dryer), 1);
     EXPECT_EQ(Track0(), "dry");  // the drop leaves the animation as it is
 }
 
@@ -100,7 +90,7 @@ class DryerProgressTest : public DryerTest, public ::testing::WithParamInterface
 
 TEST_P(DryerProgressTest, ProgressVibratesEveryFifteenHundredthsAboveTheLastVibrationAndSwitchesToTheIdleOnce) {
     const ProgressCase& c = GetParam();
-    PickUp(*dryer);
+    Grab(*dryer);
     const size_t before = device.Vibrations().size();
     std::vector<float> vibratedAt;
     for (float p : c.readings) {
@@ -117,7 +107,7 @@ TEST_P(DryerProgressTest, ProgressVibratesEveryFifteenHundredthsAboveTheLastVibr
     // Later pick-ups keep the idle.
     gestures.Release();
     Frames(40);
-    PickUp(*dryer);
+    Grab(*dryer);
     EXPECT_EQ(Track0(), "idle_dry");
 }
 
@@ -130,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DryerTest, DroppedDryTheDryerSlidesOutTheMonsterComesBackAndTheIcePrecedesWaterEnd) {
-    PickUp(*dryer);
+    Grab(*dryer);
     Frames(3);
     layer->EraseImmediately();
     layer->DoScratch({-1, 2, 0}, 1);
@@ -172,7 +162,7 @@ TEST_F(BlueStepsTest, TheWipeCompletesFirstThenLoopsIdleTwoAndFadesTheWater) {
     Frames(31);
     auto* towel = Live<Pelmora::DraggableItem>("Tools/Towel");
     auto* layer = Live<Pelmora::ScratchHandler>("Monster/Drops");
-    PickUp(*towel);
+    Grab(*towel);
     Frames(3);
     layer->EraseImmediately();
     layer->DoScratch({0, 2, 0}, 1);
@@ -202,8 +192,8 @@ TEST_P(ClawTest, TheClawRunsUnlessTheOfferWasDeclinedAndADoubleTapStartsItOnce) 
     const ClawCase& c = GetParam();
     AddAnimations({"claw_in", "claw_idle", "claw_work", "idle5"}, 1.0f);
     IntroProbe();
-    PresetAnswerStep* answer = c.hasAdsStep ? kit().Step<PresetAnswerStep>("Answer") : nullptr;
-    if (answer) answer->watched = c.watched;
+    AnsweredOffer* answer = c.hasAdsStep ? kit().Step<AnsweredOffer>("Answer") : nullptr;
+    if (answer) answer->answer = c.watched;
     auto* claw = kit().Step<Step4::ClawStep>("Claw");
     claw->_adsStep = answer;
     claw->_isShowItemBarWhenStart = false;
@@ -226,23 +216,23 @@ TEST_P(ClawTest, TheClawRunsUnlessTheOfferWasDeclinedAndADoubleTapStartsItOnce) 
         EXPECT_EQ(stepEvents, startEvents + 1);
         EXPECT_EQ(MonsterAt(), Vector3(0, 3, 0));
         EXPECT_EQ(Track0(), "idle");
-        EXPECT_EQ(Played(ESound::SFX_Claw_Move), 0);
+        EXPECT_EQ(Plays(ESound::SFX_Claw_Move), 0);
         return;
     }
     Frames(30);
     EXPECT_EQ(MonsterAt(), Vector3(0, 1, 0));
     EXPECT_EQ(Track0(), "claw_in");
     EXPECT_EQ(monster()->AnimationState().GetCurrent(0)->MixDuration(), 0.0f);
-    EXPECT_EQ(Played(ESound::SFX_Claw_Move), 1);
+    EXPECT_EQ(Plays(ESound::SFX_Claw_Move), 1);
     EXPECT_FALSE(Live("Props/Claw")->activeSelf());
     Frames(61);
     EXPECT_EQ(Track0(), "claw_idle");
-    EXPECT_EQ(Stopped(ESound::SFX_Claw_Move), 1);
+    EXPECT_EQ(Stops(ESound::SFX_Claw_Move), 1);
     EXPECT_TRUE(Live("Props/Claw")->activeSelf());
     EXPECT_TRUE(Live("Hints/Claw")->activeSelf());
 
     gestures.Tap(Vector2{2, -4}).Tap(Vector2{2, -4});
-    EXPECT_EQ(Played(ESound::SFX_Click) - 1, 1);  // and the bar's own
+    EXPECT_EQ(Plays(ESound::SFX_Click) - 1, 1);  // and the bar's own
     EXPECT_EQ(Track0(), "claw_work");
     EXPECT_FALSE(Live("Hints/Claw")->activeSelf());
     Frames(61);
@@ -274,8 +264,8 @@ TEST_P(AttachIceTest, PiecesComeOneAtATimeAndOneDroppedOnAFilledPointGoesHome) {
     AddAnimations({"look_ice1", "look_ice2"}, 1.0f);
     AddAnimations({"idle6", "idle7"}, 2.0f);
     IntroProbe();
-    auto* answer = kit().Step<PresetAnswerStep>("Answer");
-    answer->watched = c.watched;
+    auto* answer = kit().Step<AnsweredOffer>("Answer");
+    answer->answer = c.watched;
     auto* step = kit().Step<Step5::AttachIceStep>("Ice");
     step->_itemIndex = 1;
     step->_adsStep = answer;
@@ -358,8 +348,8 @@ INSTANTIATE_TEST_SUITE_P(Blue, AttachIceTest,
 TEST_F(BlueStepsTest, TheClosingAnimationCompletesWhenItEndsAndLoopsOnAsTheFinalStep) {
     AddAnimations({"decor_1", "decor_2"}, 1.5f);
     IntroProbe();
-    auto* answer = kit().Step<PresetAnswerStep>("Answer");
-    answer->watched = true;
+    auto* answer = kit().Step<AnsweredOffer>("Answer");
+    answer->answer = true;
     auto* decor = kit().Step<Step5::ClawDecorStep>("Decor");
     decor->_isShowItemBarWhenStart = false;
     decor->_adsStep = answer;
@@ -383,4 +373,4 @@ TEST_F(BlueStepsTest, TheClosingAnimationCompletesWhenItEndsAndLoopsOnAsTheFinal
     EXPECT_EQ(Track0(), "decor_2");
 }
 
-}  // namespace levels_test
+}  // namespace level_test

@@ -10,8 +10,9 @@
 #include "src/levels/Sun/WashBodyStep.h"
 #include "tests/levels/LevelStepsWorld.h"
 
-namespace levels_test {
+namespace level_test {
 
+using road_test::kDt;
 using engine::Vector2;
 using engine::Vector3;
 using Pelmora::DraggableItem;
@@ -88,7 +89,7 @@ TEST_F(SunStepsTest, TorchTouchesAddUpToThreeSecondsWithSmokeOnlyWhileTheHeldTor
 
     // About a second of contact, then away from the body: the smoke goes, the time stays.
     const size_t introPops = device.Vibrations().size();
-    PickUp(*torch);
+    Grab(*torch);
     EXPECT_FALSE(Live("Hints/Torch")->activeSelf());
     auto touchFor = [&](int frames) {
         MoveTipTo(*torch, {0, 2});
@@ -110,7 +111,7 @@ TEST_F(SunStepsTest, TorchTouchesAddUpToThreeSecondsWithSmokeOnlyWhileTheHeldTor
     // Dropped between touches and picked up again; the burning starts on the 180th contact frame.
     gestures.Release();
     Frames(40);
-    PickUp(*torch);
+    Grab(*torch);
     touchFor(60);
     EXPECT_FALSE(Live("Monster/Dirt")->activeSelf());
     EXPECT_LT(live->timer(), 2.5f);
@@ -119,8 +120,8 @@ TEST_F(SunStepsTest, TorchTouchesAddUpToThreeSecondsWithSmokeOnlyWhileTheHeldTor
     EXPECT_TRUE(Live("Monster/Dirt")->activeSelf());
     EXPECT_FALSE(smoke->activeSelf());
     EXPECT_EQ(Track0(), Pelmora::BurnWithTorchStep::kBurnAnimation);
-    EXPECT_EQ(Played(ESound::SFX_Fire), 1);
-    EXPECT_EQ(Stopped(ESound::SFX_Torch), 1);
+    EXPECT_EQ(Plays(ESound::SFX_Fire), 1);
+    EXPECT_EQ(Stops(ESound::SFX_Torch), 1);
     EXPECT_EQ(device.Vibrations().size(), introPops + 1);
     EXPECT_EQ(device.Vibrations().back(), 300);
     EXPECT_FALSE(torch->IsDragging());
@@ -155,7 +156,7 @@ TEST_F(SunStepsTest, AScrubberDroppedWithABubbleMissingKeepsTheStepOpenUntilADro
 
     auto* scrubber = Live<DraggableItem>("Tools/Scrubber");
     const size_t introPops = device.Vibrations().size();
-    PickUp(*scrubber);
+    Grab(*scrubber);
     for (int i = 0; i < 3; ++i) {
         MoveTipTo(*scrubber, kBubbleSpots[static_cast<size_t>(i)].xy(), 5);
         Frames(3);  // held still on a shown bubble: nothing more
@@ -163,13 +164,13 @@ TEST_F(SunStepsTest, AScrubberDroppedWithABubbleMissingKeepsTheStepOpenUntilADro
     EXPECT_EQ(ShownCount(), 3);
     EXPECT_EQ(device.Vibrations().size(), introPops + 3);
     EXPECT_EQ(device.Vibrations().back(), 100);
-    EXPECT_EQ(Played(ESound::SFX_SprayCement), 3);
+    EXPECT_EQ(Plays(ESound::SFX_SprayCement), 3);
     gestures.Release();
     Frames(60);
     EXPECT_EQ(stepEvents, 0);
 
     // Touched later, the last bubble shows without a drop; the next drop completes the step.
-    PickUp(*scrubber);
+    Grab(*scrubber);
     MoveTipTo(*scrubber, kBubbleSpots[3].xy(), 5);
     Frames(1);
     EXPECT_EQ(ShownCount(), 4);
@@ -214,12 +215,12 @@ TEST_F(SunStepsTest, TheShowerHeadHeldOverTheBubblesHidesOneEveryFifthOfASecondA
     EXPECT_EQ(live->transform().position(), Vector3(0, 6, 0));
     EXPECT_TRUE(Live("Hints/Head")->activeSelf());
 
-    PickUp(*live);
+    Grab(*live);
     const int64_t pickUpFrame = frame();
     EXPECT_EQ(Track0(), WashBodyStep::kWashAnimation);
     EXPECT_TRUE(Looping());
     EXPECT_TRUE(Live("Tools/Head/Water")->activeSelf());
-    EXPECT_EQ(Played(ESound::SFX_Watering), 1);
+    EXPECT_EQ(Plays(ESound::SFX_Watering), 1);
     gestures.MoveTo({0, 2}, 2);  // the finger goes down; the head only sideways, its jet on the bubbles
     EXPECT_NEAR(live->transform().position().y, 6, 1e-4f);
     EXPECT_NEAR(live->transform().position().x, 0, 1e-4f);
@@ -246,7 +247,7 @@ TEST_F(SunStepsTest, TheShowerHeadHeldOverTheBubblesHidesOneEveryFifthOfASecondA
     EXPECT_EQ(Track0(), WashBodyStep::kIdleAnimation);
     EXPECT_EQ(monster()->AnimationState().GetCurrent(0)->MixDuration(), 0.0f);
     EXPECT_FALSE(Live("Tools/Head/Water")->activeSelf());
-    EXPECT_EQ(Stopped(ESound::SFX_Watering), 1);
+    EXPECT_EQ(Stops(ESound::SFX_Watering), 1);
     EXPECT_FALSE(Live("Monster/Bubbles")->activeSelf());
     Frames(29);
     EXPECT_EQ(stepEvents, 0);
@@ -274,12 +275,9 @@ TEST_P(SunRaysTest, EachAcceptedTapAttachesOneRayAndTheFourthLowersTheMonsterAnd
     engine::GameObject* hint = kit().Hint("Hints/Ray", {3, -5, 0});
     AddSunRaysStep* step = nullptr;
     if (c.bonus) {
-        auto* intro = kit().Step<road_test::ProbeStep>("Intro");
-        intro->_isPlayIntro = true;
-        intro->_itemIndex = 0;
-        intro->completeOnTap = true;
-        auto* answer = kit().Step<PresetAnswerStep>("Answer");
-        answer->watched = true;
+        IntroProbe();
+        auto* answer = kit().Step<AnsweredOffer>("Answer");
+        answer->answer = true;
         auto* bonus = kit().Step<AddSunRaysStepAds>("Rays");
         bonus->_adsStep = answer;
         step = bonus;
@@ -326,8 +324,8 @@ TEST_P(SunRaysTest, EachAcceptedTapAttachesOneRayAndTheFourthLowersTheMonsterAnd
     const auto& names = *c.animations;
     EXPECT_EQ(played, (std::vector<std::string>{names.taps[0], names.waits[0], names.taps[1], names.waits[1],
                                                 names.taps[2], names.waits[2], names.taps[3], names.done}));
-    EXPECT_EQ(Played(ESound::SFX_Click) - 1, 4);  // and the bar's own
-    EXPECT_EQ(Played(ESound::SFX_Cutcorn), 4);
+    EXPECT_EQ(Plays(ESound::SFX_Click) - 1, 4);  // and the bar's own
+    EXPECT_EQ(Plays(ESound::SFX_Cutcorn), 4);
     EXPECT_EQ(device.Vibrations(), std::vector<int64_t>(introPops + 4, 100));
     EXPECT_EQ(stepEvents, completedBefore);
     Frames(30);
@@ -342,11 +340,8 @@ INSTANTIATE_TEST_SUITE_P(Sun, SunRaysTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SunStepsTest, TheBonusRaysAfterADeclinedOfferCompleteAtOnceWithoutMovingTheMonster) {
-    auto* intro = kit().Step<road_test::ProbeStep>("Intro");
-    intro->_isPlayIntro = true;
-    intro->_itemIndex = 0;
-    intro->completeOnTap = true;
-    auto* answer = kit().Step<PresetAnswerStep>("Answer");
+    IntroProbe();
+    auto* answer = kit().Step<AnsweredOffer>("Answer");
     auto* bonus = kit().Step<AddSunRaysStepAds>("Rays");
     bonus->_adsStep = answer;
     bonus->_rayClicker = kit().Object("Props/RayButton", {3, -6, 0}, false)->AddComponent<Pelmora::ClickHandler>();
@@ -360,4 +355,4 @@ TEST_F(SunStepsTest, TheBonusRaysAfterADeclinedOfferCompleteAtOnceWithoutMovingT
     EXPECT_FALSE(Live("Props/RayButton")->activeSelf());
 }
 
-}  // namespace levels_test
+}  // namespace level_test

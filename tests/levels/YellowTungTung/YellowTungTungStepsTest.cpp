@@ -11,29 +11,15 @@
 #include "src/levels/YellowTungTung/SoapBottle.h"
 #include "tests/levels/LevelStepsWorld.h"
 
-namespace levels_test {
+namespace level_test {
 
+using road_test::kDt;
 using engine::Vector2;
 using engine::Vector3;
 using Pelmora::DrawHeadStep;
 using namespace Pelmora::YellowTungTung;
 
-class YellowTungTungStepsTest : public LevelStepsWorld {
-protected:
-    Pelmora::ClickHandler* Button(const std::string& path, Vector3 at) {
-        engine::GameObject* go = kit().Object(path, at, false);
-        go->AddComponent<engine::CircleCollider2D>()->radius = 0.6f;
-        return go->AddComponent<Pelmora::ClickHandler>();
-    }
-    // The step before the one under test: its intro and its tap, then it completes.
-    void IntroProbe() {
-        auto* intro = kit().Step<road_test::ProbeStep>("Intro");
-        intro->_isPlayIntro = true;
-        intro->_itemIndex = 0;
-        intro->completeOnTap = true;
-    }
-    spine::TrackEntryPtr Track(int i) const { return monster()->AnimationState().GetCurrent(i); }
-};
+class YellowTungTungStepsTest : public LevelStepsWorld {};
 
 TEST_F(YellowTungTungStepsTest, TheCraneComesDownThenPullsTheBatWithAVibrationOnePointTwoSecondsIn) {
     AddAnimations({RemoveOldBatStep::kCraneDownAnimation, RemoveOldBatStep::kCraneUpAnimation}, 2.0f);
@@ -47,7 +33,7 @@ TEST_F(YellowTungTungStepsTest, TheCraneComesDownThenPullsTheBatWithAVibrationOn
     Play();
     IntroThenTap(0);
     EXPECT_EQ(Track0(), RemoveOldBatStep::kCraneDownAnimation);
-    EXPECT_EQ(Played(ESound::SFX_Claw_Move), 1);
+    EXPECT_EQ(Plays(ESound::SFX_Claw_Move), 1);
     EXPECT_FALSE(Live("Props/Start")->activeSelf());
     Frames(121);
     EXPECT_EQ(Track0(), RemoveOldBatStep::kWaitAnimation);
@@ -57,7 +43,7 @@ TEST_F(YellowTungTungStepsTest, TheCraneComesDownThenPullsTheBatWithAVibrationOn
 
     const size_t before = device.Vibrations().size();
     gestures.Tap(Vector2{2, -4}).Tap(Vector2{2, -4});  // the second tap finds no button
-    EXPECT_EQ(Played(ESound::SFX_Claw_Move), 2);
+    EXPECT_EQ(Plays(ESound::SFX_Claw_Move), 2);
     EXPECT_FALSE(Live("Props/Start")->activeSelf());
     EXPECT_FALSE(Live("Hints/Start")->activeSelf());
     EXPECT_EQ(Track0(), RemoveOldBatStep::kCraneUpAnimation);
@@ -129,7 +115,7 @@ TEST_F(DrawHeadTest, TheDrawingRunsOnlyWhileTheButtonIsHeldAndFreezesOnTheFrameI
     gestures.Release();
     const float released = PenTime();
     EXPECT_NEAR(released, paused + 31 * kDt, 1e-3f);
-    EXPECT_EQ(Stopped(ESound::SFX_DrawPen), 1);
+    EXPECT_EQ(Stops(ESound::SFX_DrawPen), 1);
     Frames(60);
     EXPECT_EQ(PenTime(), released);  // frozen where it was let go
     gestures.Press(kButton);
@@ -144,7 +130,7 @@ TEST_F(DrawHeadTest, HeldPastThreePointOneSecondsTheButtonGoesAndTheDrawingEndsB
     gestures.Press(kButton);
     ASSERT_TRUE(gestures.WaitUntil([&] { return !Live("Props/Draw")->activeSelf(); }, 4));
     EXPECT_NEAR(PenTime(), DrawHeadStep::kAutoFinishTime, 1.5f * kDt);
-    const int stopsAtFinish = Stopped(ESound::SFX_DrawPen);
+    const int stopsAtFinish = Stops(ESound::SFX_DrawPen);
     EXPECT_GE(stopsAtFinish, 1);
     gestures.Release();  // lifting the finger now changes nothing
     Frames(1);
@@ -158,10 +144,10 @@ TEST_F(DrawHeadTest, HeldPastThreePointOneSecondsTheButtonGoesAndTheDrawingEndsB
     spine::TrackEntryPtr later = monster()->AnimationState().SetAnimation(0, "scrub", true);
     later->SetTrackTime(3.5f);
     later->SetTimeScale(0);
-    const int stops = Stopped(ESound::SFX_DrawPen);
+    const int stops = Stops(ESound::SFX_DrawPen);
     Frames(10);
     EXPECT_EQ(later->TimeScale(), 0.0f);
-    EXPECT_EQ(Stopped(ESound::SFX_DrawPen), stops);
+    EXPECT_EQ(Stops(ESound::SFX_DrawPen), stops);
 }
 
 TEST_F(YellowTungTungStepsTest, TheSoapBottleHeldStillOverTwoUntouchedSpotsFillsThemInTwoSuccessiveFrames) {
@@ -201,7 +187,7 @@ TEST_F(YellowTungTungStepsTest, TheSoapBottleHeldStillOverTwoUntouchedSpotsFills
     auto* live = Live<SoapBottle>("Tools/Soap");
     engine::Transform& pump = *live->_soapHead;
 
-    PickUp(*live);
+    Grab(*live);
     EXPECT_FALSE(Live("Hints/Soap")->activeSelf());
     MoveTipTo(*live, {0, 2}, 4);
     ASSERT_TRUE(gestures.WaitUntil([&]() -> bool { return shown()[0]; }, 1));
@@ -209,7 +195,7 @@ TEST_F(YellowTungTungStepsTest, TheSoapBottleHeldStillOverTwoUntouchedSpotsFills
     EXPECT_EQ(pump.localPosition(), SoapBottle::kPumpRest);  // the push starts from rest
     Frames(1);
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(Played(ESound::SFX_cream), 2);
+    EXPECT_EQ(Plays(ESound::SFX_cream), 2);
     Frames(5);
     EXPECT_NEAR(pump.localPosition().y, SoapBottle::kPumpPressedY, 0.05f);  // pressed after 0.1 s
     Frames(7);
@@ -218,7 +204,7 @@ TEST_F(YellowTungTungStepsTest, TheSoapBottleHeldStillOverTwoUntouchedSpotsFills
     Frames(60);
     EXPECT_EQ(stepEvents, 0);  // one spot is still bare
 
-    PickUp(*live);
+    Grab(*live);
     MoveTipTo(*live, {2, 2}, 4);
     Frames(2);
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
@@ -240,8 +226,8 @@ class CleanHeadTest : public YellowTungTungStepsTest, public ::testing::WithPara
 TEST_P(CleanHeadTest, TheDirtyHeadIsScrubbedWhenWatchedAndGoesTwoSecondsAfterADecline) {
     AddAnimations({"scrub"}, 1.0f);
     IntroProbe();
-    auto* answer = kit().Step<PresetAnswerStep>("Answer");
-    answer->watched = GetParam().watched;
+    auto* answer = kit().Step<AnsweredOffer>("Answer");
+    answer->answer = GetParam().watched;
     auto* step = kit().Step<CleanHeadStep>("CleanHead");
     step->_isShowItemBarWhenStart = false;
     step->_adsStep = answer;
@@ -269,7 +255,7 @@ TEST_P(CleanHeadTest, TheDirtyHeadIsScrubbedWhenWatchedAndGoesTwoSecondsAfterADe
     Frames(31);
     auto* brush = Live<Pelmora::DraggableItem>("Tools/Brush");
     auto* layer = Live<Pelmora::ScratchHandler>("Monster/Dirt");
-    PickUp(*brush);
+    Grab(*brush);
     EXPECT_EQ(Track0(), "scrub");
     for (float y = 1.5f; y <= 2.55f && !layer->IsClean(); y += 0.2f) {
         MoveTipTo(*brush, {-0.8f, y}, 2);
@@ -290,7 +276,7 @@ TEST_F(YellowTungTungStepsTest, TheFinalStepCompletesEightSecondsAfterItsAnimati
     AddAnimations({"final_1"}, 3.0f);
     AddAnimations({"final_2"}, 10.0f);
     IntroProbe();
-    auto* answer = kit().Step<PresetAnswerStep>("Answer");
+    auto* answer = kit().Step<AnsweredOffer>("Answer");
     auto* final = kit().Step<FinalStep>("Final");
     final->_isShowItemBarWhenStart = false;
     final->_adsStep = answer;
@@ -315,4 +301,4 @@ TEST_F(YellowTungTungStepsTest, TheFinalStepCompletesEightSecondsAfterItsAnimati
     EXPECT_EQ(stepEvents, 3);
 }
 
-}  // namespace levels_test
+}  // namespace level_test
