@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/Cues.h"
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
+#include "content/kit/PathHint.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -21,9 +24,6 @@
 #include "src/steps/Common/ClickHandler.h"
 #include "src/steps/Template/AskForAdsStep.h"
 #include "src/steps/Template/DragThenAnimateStep.h"
-#include "src/steps/Tutorial/DragPathTutorialHand.h"
-#include "src/steps/Tutorial/DragTutorialHand.h"
-#include "src/steps/Tutorial/TouchTutorialHand.h"
 
 namespace content {
 
@@ -102,15 +102,6 @@ spine::SkeletonDataAsset SkeletonData() {
     return data;
 }
 
-// A hint whose hand drags from one transform to another.
-engine::GameObject* DragHint(LevelKit& kit, const std::string& path, engine::Transform& from, engine::Transform& to) {
-    engine::GameObject* hint = kit.Hint(path, from.position());
-    auto* hand = hint->AddComponent<Pelmora::DragTutorialHand>();
-    hand->_fromTransform = &from;
-    hand->_toTransform = &to;
-    return hint;
-}
-
 engine::GameObject* Build(engine::World& world) {
     LevelKit kit(world, names::kId);
     spine::SkeletonAnimation* monster = kit.Monster(SkeletonData(), kHome, names::kIdle);
@@ -123,12 +114,8 @@ engine::GameObject* Build(engine::World& world) {
     shower->_idleAnimationName = names::kWetIdle;
     shower->_draggableItem = kit.Tool(names::kShower, {3, -6, 0});
     shower->_target = kit.Target(names::kHead, {0, 2.2f, 0}, {1.8f, 1.4f});
-    shower->_tutorialObjects = {
-        DragHint(kit, names::kShowerHint, shower->_draggableItem->transform(), shower->_target->transform())};
-    Pelmora::PlaySoundData splash;
-    splash.PlayAfter = 0.2f;
-    splash.SoundPlayConfig.SoundName = "SFX_Shower";
-    shower->_soundDatas = {splash};
+    shower->_tutorialObjects = {DragHint(kit, names::kShowerHint, *shower->_draggableItem, *shower->_target)};
+    shower->_soundDatas = {TimedSound(0.2f, "SFX_Shower")};
 
     // 1: the hair dryer; the water pictures come as the monster dries, then the ice.
     auto* dryer = kit.Step<Step2::DryerStep>("Dryer");  // bar 1
@@ -147,10 +134,7 @@ engine::GameObject* Build(engine::World& world) {
     dryer->_iceObj = kit.Object(names::kIce, {0, -2.2f, 0}, false);
     dryer->_defaultCharPos = kHome;
     dryer->_moveCharPos = kAside;
-    engine::GameObject* dryerHint = kit.Hint(names::kDryerHint, {3, -6, 0});
-    auto* dryerHand = dryerHint->AddComponent<Pelmora::DragPathTutorialHand>();
-    dryerHand->_waypoints = {&dryer->_draggableItem->transform(), &wet->transform()};
-    dryer->_tutorialObjects = {dryerHint};
+    dryer->_tutorialObjects = {PathHint(kit, names::kDryerHint, {&dryer->_draggableItem->transform(), &wet->transform()})};
 
     // 2: the towel wipes the drops away; the water picture fades.
     auto* wipe = kit.Step<Step3::WipeWaterStep>("Wipe");  // bar 2
@@ -161,7 +145,7 @@ engine::GameObject* Build(engine::World& world) {
     wipe->_scratchingAnimation = names::kWipe;
     wipe->_idleAnimation = names::kDryIdle;
     wipe->_waterSr = waterSr;
-    wipe->_tutorialObjects = {DragHint(kit, names::kTowelHint, wipe->_draggableItem->transform(), drops->transform())};
+    wipe->_tutorialObjects = {DragHint(kit, names::kTowelHint, *wipe->_draggableItem, drops->transform())};
 
     // 3, 4: the claw, for an advertisement.
     auto* offer = kit.Step<Pelmora::AskForAdsStep>("Offer");
@@ -180,20 +164,9 @@ engine::GameObject* Build(engine::World& world) {
     claw->_moveCharPosition = kUnderClaw;
     claw->_defaultCharPosition = kHome;
     claw->_hasMoveBack = true;
-    Pelmora::PlaySoundData grab;
-    grab.IsPlayByEvent = true;
-    grab.EventName = "grab";
-    grab.SoundPlayConfig.SoundName = "SFX_metal_drop";
-    Pelmora::PlayVibrationData grabbed;
-    grabbed.IsPlayByEvent = true;
-    grabbed.EventName = "grab";
-    grabbed.Duration = 200;
-    claw->_soundDatas = {grab};
-    claw->_vibrateDatas = {grabbed};
-    engine::GameObject* clawHint = kit.Hint(names::kClawHint, {3, -6, 0});
-    clawHint->AddComponent<Pelmora::TouchTutorialHand>()->_tfHand =
-        &kit.Object(std::string(names::kClawHint) + "/Finger", {3, -6, 0})->transform();
-    claw->_tutorialObject = clawHint;
+    claw->_soundDatas = {EventSound("grab", "SFX_metal_drop")};
+    claw->_vibrateDatas = {EventVibration("grab", 200)};
+    claw->_tutorialObject = TapHint(kit, names::kClawHint, {3, -6, 0});
 
     // 5: the ice pieces, one after the other, onto their points.
     auto* ice = kit.Step<Step5::AttachIceStep>("Ice");  // bar 3
@@ -220,7 +193,7 @@ engine::GameObject* Build(engine::World& world) {
         config.CircleLine = kit.Object(point + "/Circle", kIceSpots[i], false);
         ice->_points.push_back(config);
     }
-    ice->_tutorial = DragHint(kit, names::kIceHint, ice->_draggableItems[0]->transform(), ice->_points[0].Target->transform());
+    ice->_tutorial = DragHint(kit, names::kIceHint, *ice->_draggableItems[0], *ice->_points[0].Target);
 
     // 6: the closing animation, with the claw's decoration when it came.
     auto* decor = kit.Step<Step5::ClawDecorStep>("Decor");
@@ -229,10 +202,7 @@ engine::GameObject* Build(engine::World& world) {
     decor->_animationNameWithAds = names::kDecorAds;
     decor->_animationNameNoAds = names::kDecorNoAds;
     decor->_isFinalStep = true;
-    Pelmora::PlaySoundData cheer;
-    cheer.PlayAfter = 0.2f;
-    cheer.SoundPlayConfig.SoundName = "SFX_Blue_Final";
-    decor->_soundDatas = {cheer};
+    decor->_soundDatas = {TimedSound(0.2f, "SFX_Blue_Final")};
     return kit.Finish();
 }
 

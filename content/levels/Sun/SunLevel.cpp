@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
+#include "content/kit/PathHint.h"
 #include "content/levels/Sun/CreamBubble.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -20,9 +22,6 @@
 #include "src/steps/Bases/SuccessStepFxStep.h"
 #include "src/steps/Common/ClickHandler.h"
 #include "src/steps/Template/AskForAdsStep.h"
-#include "src/steps/Tutorial/DragPathTutorialHand.h"
-#include "src/steps/Tutorial/DragTutorialHand.h"
-#include "src/steps/Tutorial/TouchTutorialHand.h"
 
 namespace content {
 
@@ -48,7 +47,6 @@ constexpr auto kTorchHint = "Hints/Torch";
 constexpr auto kScrubberHint = "Hints/Scrubber";
 constexpr auto kShowerheadHint = "Hints/Showerhead";
 constexpr auto kRayHint = "Hints/Ray";
-constexpr auto kRayFinger = "Hints/Ray/Finger";
 constexpr auto kAdPanel = "Canvas/AdPanel";
 constexpr auto kIdle = "idle";
 }  // namespace names
@@ -74,16 +72,6 @@ spine::SkeletonDataAsset SkeletonData() {
     return data;
 }
 
-// A hint whose hand drags from a tool to where it goes.
-engine::GameObject* DragHint(LevelKit& kit, const std::string& path, Pelmora::DraggableItem& tool,
-                             engine::Component& target) {
-    engine::GameObject* hint = kit.Hint(path, tool.transform().position());
-    auto* hand = hint->AddComponent<Pelmora::DragTutorialHand>();
-    hand->_fromTransform = &tool.transform();
-    hand->_toTransform = &target.transform();
-    return hint;
-}
-
 engine::GameObject* Build(engine::World& world) {
     LevelKit kit(world, names::kId);
     kit.Monster(SkeletonData(), {0, 0, 0}, names::kIdle);
@@ -106,11 +94,9 @@ engine::GameObject* Build(engine::World& world) {
     rub->_bubbleContainer = &bubbles->transform();
     for (size_t i = 0; i < kBubbleSpots.size(); ++i)
         rub->_creamBubbles.emplace_back(CreamBubble(kit, names::kBubble + std::to_string(i + 1), kBubbleSpots[i]));
-    engine::GameObject* rubHint = kit.Hint(names::kScrubberHint, {-3, -6, 0});
-    auto* rubHand = rubHint->AddComponent<Pelmora::DragPathTutorialHand>();
-    rubHand->_waypoints.emplace_back(&rub->_scrubber->transform());
-    for (const auto& bubble : rub->_creamBubbles) rubHand->_waypoints.emplace_back(&bubble->transform());
-    rub->_tutorial = rubHint;
+    std::vector<engine::Transform*> rubPath{&rub->_scrubber->transform()};
+    for (const auto& bubble : rub->_creamBubbles) rubPath.push_back(&bubble->transform());
+    rub->_tutorial = PathHint(kit, names::kScrubberHint, rubPath);
 
     // 2: the shower head, held over the bubbles, washes them away.
     auto* wash = kit.Step<WashBodyStep>("Wash");  // bar 2
@@ -133,9 +119,7 @@ engine::GameObject* Build(engine::World& world) {
     rayButton->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite("ray_button", {1.4f, 1.4f});
     rayButton->AddComponent<engine::CircleCollider2D>()->radius = 0.7f;
     rays->_rayClicker = rayButton->AddComponent<Pelmora::ClickHandler>();
-    engine::GameObject* rayHint = kit.Hint(names::kRayHint, {3, -6, 0});
-    rayHint->AddComponent<Pelmora::TouchTutorialHand>()->_tfHand = &kit.Object(names::kRayFinger, {3, -6, 0})->transform();
-    rays->_tutorial = rayHint;
+    rays->_tutorial = TapHint(kit, names::kRayHint, {3, -6, 0});
 
     // 4, 5: four more rays for an advertisement.
     auto* offer = kit.Step<Pelmora::AskForAdsStep>("Offer");

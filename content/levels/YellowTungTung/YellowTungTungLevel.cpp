@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/Cues.h"
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
+#include "content/kit/PathHint.h"
 #include "content/kit/ScratchLayer.h"
 #include "content/levels/Sun/CreamBubble.h"
 #include "platform/physics2d/collider2d.h"
@@ -24,9 +27,6 @@
 #include "src/levels/YellowTungTung/SoapBottle.h"
 #include "src/steps/Common/ClickHandler.h"
 #include "src/steps/Template/AskForAdsStep.h"
-#include "src/steps/Tutorial/DragPathTutorialHand.h"
-#include "src/steps/Tutorial/DragTutorialHand.h"
-#include "src/steps/Tutorial/TouchTutorialHand.h"
 
 namespace content {
 
@@ -100,23 +100,6 @@ Pelmora::ClickHandler* WorldButton(LevelKit& kit, const std::string& path, Vecto
     return go->AddComponent<Pelmora::ClickHandler>();
 }
 
-// A hint whose hand taps on a button.
-engine::GameObject* TapHint(LevelKit& kit, const std::string& path, Vector3 position) {
-    engine::GameObject* hint = kit.Hint(path, position);
-    hint->AddComponent<Pelmora::TouchTutorialHand>()->_tfHand = &kit.Object(path + "/Finger", position)->transform();
-    return hint;
-}
-
-// A hint whose hand drags a tool along the waypoints.
-engine::GameObject* PathHint(LevelKit& kit, const std::string& path, Pelmora::DraggableItem& tool,
-                             const std::vector<engine::Transform*>& waypoints) {
-    engine::GameObject* hint = kit.Hint(path, tool.transform().position());
-    auto* hand = hint->AddComponent<Pelmora::DragPathTutorialHand>();
-    hand->_waypoints.emplace_back(&tool.transform());
-    for (engine::Transform* t : waypoints) hand->_waypoints.emplace_back(t);
-    return hint;
-}
-
 engine::GameObject* Build(engine::World& world) {
     LevelKit kit(world, names::kId);
     spine::SkeletonAnimation* monster = kit.Monster(SkeletonData(), {0, 0, 0}, names::kIdle);
@@ -140,11 +123,7 @@ engine::GameObject* Build(engine::World& world) {
     draw->_pen = pen;
     draw->_headHitbox = kit.Target(names::kHead, kHeadAt, {1.6f, 1.2f});
     draw->_holdToDrawButton = WorldButton(kit, names::kDrawButton, {-3, -6, 0});
-    engine::GameObject* penHint = kit.Hint(names::kPenHint, {3, -6, 0});
-    auto* penHand = penHint->AddComponent<Pelmora::DragTutorialHand>();
-    penHand->_fromTransform = &pen->transform();
-    penHand->_toTransform = &draw->_headHitbox->transform();
-    draw->_tutorial1 = penHint;
+    draw->_tutorial1 = DragHint(kit, names::kPenHint, *pen, *draw->_headHitbox);
     draw->_tutorial2 = TapHint(kit, names::kDrawHint, {-3, -6, 0});
 
     // 2: soap bubbles on the body.
@@ -156,12 +135,12 @@ engine::GameObject* Build(engine::World& world) {
     soapStep->_soapBottle = soap;
     engine::GameObject* foams = kit.Object(names::kFoams, {0, 0, 0}, false);
     soapStep->_foamsContainer = foams;
-    std::vector<engine::Transform*> foamSpots;
+    std::vector<engine::Transform*> soapPath{&soap->transform()};
     for (size_t i = 0; i < kFoamSpots.size(); ++i) {
         soapStep->_foams.emplace_back(CreamBubble(kit, names::kFoam + std::to_string(i + 1), kFoamSpots[i]));
-        foamSpots.push_back(&soapStep->_foams.back()->transform());
+        soapPath.push_back(&soapStep->_foams.back()->transform());
     }
-    soapStep->_tutorials = {PathHint(kit, names::kSoapHint, *soap, foamSpots)};
+    soapStep->_tutorials = {PathHint(kit, names::kSoapHint, soapPath)};
 
     // 3: the body scrubbed clean; the head shows its dirt.
     auto* body = kit.Step<CleanBodyStep>("CleanBody");  // bar 3
@@ -172,7 +151,7 @@ engine::GameObject* Build(engine::World& world) {
     body->_scratchHandlers = {bodySoap->GetComponent<Pelmora::ScratchHandler>()};
     body->_scratchingAnimation = names::kScrubBody;
     body->_idleAnimation = CleanBodyStep::kIdleAnimation;
-    body->_tutorialObjects = {PathHint(kit, names::kSpongeHint, *body->_draggableItem, {&bodySoap->transform()})};
+    body->_tutorialObjects = {PathHint(kit, names::kSpongeHint, {&body->_draggableItem->transform(), &bodySoap->transform()})};
     body->_foamsContainer = foams;
     body->_foams = soapStep->_foams;
     engine::GameObject* dirtyHead =
@@ -190,7 +169,7 @@ engine::GameObject* Build(engine::World& world) {
     head->_scratchHandlers = {dirtyHead->GetComponent<Pelmora::ScratchHandler>()};
     head->_scratchingAnimation = names::kScrubHead;
     head->_idleAnimation = CleanBodyStep::kIdleAnimation;
-    head->_tutorialObjects = {PathHint(kit, names::kBrushHint, *head->_draggableItem, {&dirtyHead->transform()})};
+    head->_tutorialObjects = {PathHint(kit, names::kBrushHint, {&head->_draggableItem->transform(), &dirtyHead->transform()})};
     head->_dirtyHead = dirtyHead;
 
     // 6: confetti and the closing dance, which loops on.
@@ -201,14 +180,8 @@ engine::GameObject* Build(engine::World& world) {
     final->_animationNameWithAds = names::kFinalAds;
     final->_animationNameNoAds = names::kFinalNoAds;
     final->_isFinalStep = true;
-    Pelmora::PlaySoundData cheer;
-    cheer.PlayAfter = 0.3f;
-    cheer.SoundPlayConfig.SoundName = "SFX_TungTungTungSahurFinal";
-    Pelmora::PlayVibrationData jump;
-    jump.IsPlayByEvent = true;
-    jump.EventName = "jump";
-    final->_soundDatas = {cheer};
-    final->_vibrateDatas = {jump};
+    final->_soundDatas = {TimedSound(0.3f, "SFX_TungTungTungSahurFinal")};
+    final->_vibrateDatas = {EventVibration("jump")};
     return kit.Finish();
 }
 
