@@ -1,5 +1,6 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/BabyShark/BabySharkLevel.h"
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
 #include "platform/engine/log.h"
@@ -11,6 +12,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
     static const std::vector<LevelEntry> levels{
         TatataSahurLevel(),
         CapuchinoLevel(),
+        BabySharkLevel(),
     };
     return levels;
 }
