@@ -1,5 +1,6 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/Ambalabu/AmbalabuLevel.h"
 #include "content/levels/BabyShark/BabySharkLevel.h"
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
@@ -13,6 +14,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
         TatataSahurLevel(),
         CapuchinoLevel(),
         BabySharkLevel(),
+        AmbalabuLevel(),
     };
     return levels;
 }

@@ -1,6 +1,6 @@
 // BabyShark's steps: the grinding's 3 s of contact summed over bouts with its 3000 ms vibrations
-// and their cancel, the towel and the two laser steps, and the step after the maze and the final
-// step, by the bonus answer.
+// and their cancel, the towel and the two laser steps, and (with Ambalabu's, built on them) the
+// steps after the maze and the final steps, by the bonus answer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,8 @@
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/layers.h"
 #include "platform/render/sprite_renderer.h"
+#include "src/levels/Ambalabu/LastStep.h"
+#include "src/levels/Ambalabu/StepAfterMaze.h"
 #include "src/levels/BabyShark/LastStep/LastStep.h"
 #include "src/levels/BabyShark/StepAfterMaze.h"
 #include "src/levels/BabyShark/Step_1/ClearBloodStep.h"
@@ -310,12 +312,20 @@ TEST_P(AfterMaze, PlaysTheAnimationOfTheAnswerWithItsEventsAndCompletesAtItsEnd)
 }
 
 StepAfterMaze* MakeBabySharkAfterMaze(content::LevelKit& kit) { return kit.Step<StepAfterMaze>("AfterMaze"); }
+StepAfterMaze* MakeAmbalabuAfterMaze(content::LevelKit& kit) {
+    return kit.Step<Pelmora::Ambalabu::StepAfterMaze>("AfterMaze");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, AfterMaze,
     ::testing::Values(
         AfterMazeCase{"BabySharkWatched", MakeBabySharkAfterMaze, true, {ESound::SFX_Claw_Move, ESound::SFX_Pick}, {100}},
-        AfterMazeCase{"BabySharkDeclined", MakeBabySharkAfterMaze, false, {ESound::SFX_Claw_Move, ESound::SFX_Pick}, {100}}),
+        AfterMazeCase{"BabySharkDeclined", MakeBabySharkAfterMaze, false, {ESound::SFX_Claw_Move, ESound::SFX_Pick}, {100}},
+        AfterMazeCase{"AmbalabuWatched",
+                      MakeAmbalabuAfterMaze,
+                      true,
+                      {ESound::SFX_Claw_Move, ESound::SFX_Pick, ESound::SFX_Claw_Move, ESound::SFX_Bounce},
+                      {100, 150}}),
     [](const ::testing::TestParamInfo<AfterMazeCase>& info) { return std::string(info.param.name); });
 
 struct FinalCase {
@@ -336,7 +346,13 @@ TEST_P(NamedSoundFinalStep, LoopsTheAnimationOfTheAnswerPlaysItsSoundOnceAndComp
     data->AddAnimation("final_no_ads", 1.0f);
     level_test::AnsweredOffer* offer = Offer(c.watched);
     LastStep::LastStep* last = nullptr;
-    last = kit().Step<LastStep::LastStep>("Final");
+    if (c.ambalabu) {
+        auto* step = kit().Step<Pelmora::Ambalabu::LastStep>("Final");
+        step->_goAdsEye = kit().Object("Props/AdsEye", {0, 3, 0});
+        last = step;
+    } else {
+        last = kit().Step<LastStep::LastStep>("Final");
+    }
     last->_adsStep = offer;
     last->FINAL_ADS_ANIMATION = "final_ads";
     last->FINAL_NO_ADS_ANIMATION = "final_no_ads";
@@ -369,7 +385,8 @@ TEST_P(NamedSoundFinalStep, LoopsTheAnimationOfTheAnswerPlaysItsSoundOnceAndComp
 INSTANTIATE_TEST_SUITE_P(
     Levels, NamedSoundFinalStep,
     ::testing::Values(FinalCase{"BabySharkWatched", false, true, "SFX_Babyshark", ESound::SFX_Babyshark, 5},
-                      FinalCase{"BabySharkDeclinedWithoutASound", false, false, "SFX_NoSuchSound", std::nullopt, 5}),
+                      FinalCase{"BabySharkDeclinedWithoutASound", false, false, "SFX_NoSuchSound", std::nullopt, 5},
+                      FinalCase{"AmbalabuDeclined", true, false, "SFX_Ambalabu", ESound::SFX_Ambalabu, 9.36f}),
     [](const ::testing::TestParamInfo<FinalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
