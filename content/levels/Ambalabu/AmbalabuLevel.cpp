@@ -15,6 +15,7 @@
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/MazeRunner.h"
+#include "content/kit/Picture.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/Ambalabu/LastStep.h"
 #include "src/levels/Ambalabu/PurifyStep.h"
@@ -110,20 +111,8 @@ spine::SkeletonDataAsset MonsterData() {
 }
 
 spine::SkeletonDataAsset RunnerData() {
-    static spine::SkeletonDataAsset data = [] {
-        auto d = std::make_shared<spine::SkeletonData>("ambalabu_runner");
-        d->AddBone("root");
-        d->AddAnimation(names::kRun, 0.5f);
-        return spine::SkeletonDataAsset(d);
-    }();
+    static spine::SkeletonDataAsset data = MazeRunnerData("ambalabu_runner", names::kRun);
     return data;
-}
-
-engine::SpriteRenderer* Picture(LevelKit& kit, const std::string& path, Vector3 position, const char* sprite,
-                                bool active = true) {
-    auto* sr = kit.Object(path, position, active)->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::Sprite(sprite);
-    return sr;
 }
 
 // The tool, its target and hint, and the animation of a drag-then-animate step of this level.

@@ -15,6 +15,7 @@
 #include "content/kit/LevelKit.h"
 #include "content/kit/MazeRunner.h"
 #include "content/kit/PathHint.h"
+#include "content/kit/Picture.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/BabyShark/LastStep/LastStep.h"
@@ -100,20 +101,8 @@ spine::SkeletonDataAsset MonsterData() {
 }
 
 spine::SkeletonDataAsset RunnerData() {
-    static spine::SkeletonDataAsset data = [] {
-        auto d = std::make_shared<spine::SkeletonData>("baby_shark_runner");
-        d->AddBone("root");
-        d->AddAnimation(names::kRun, 0.5f);
-        return spine::SkeletonDataAsset(d);
-    }();
+    static spine::SkeletonDataAsset data = MazeRunnerData("baby_shark_runner", names::kRun);
     return data;
-}
-
-engine::SpriteRenderer* Picture(LevelKit& kit, const std::string& path, Vector3 position, const char* sprite,
-                                bool active = true) {
-    auto* sr = kit.Object(path, position, active)->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::Sprite(sprite);
-    return sr;
 }
 
 std::vector<engine::Ref<Pelmora::ScratchHandler>> Layers(const std::vector<engine::GameObject*>& layers) {
