@@ -192,7 +192,6 @@ Pelmora::AdsStep* BonusScar(LevelKit& kit) {
     step->_adsPanel = kit.AdPanel();
     step->_machine = laser;
     step->_handleScar = Layers({scar});
-    step->_scratchingSound = "SFX_Removetattoo";
     step->_scratchingAnimation = names::kBonusLasering;
     step->_doneAnimation = names::kBonusDone;
     step->_idleAnimation = names::kBonusIdle;
