@@ -1,5 +1,7 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/Ambalabu/AmbalabuLevel.h"
+#include "content/levels/BabyShark/BabySharkLevel.h"
 #include "content/levels/Blue/BlueLevel.h"
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/Sun/SunLevel.h"
@@ -17,6 +19,8 @@ const std::vector<LevelEntry>& ShippedLevels() {
         BlueLevel(),
         TatataSahurLevel(),
         CapuchinoLevel(),
+        BabySharkLevel(),
+        AmbalabuLevel(),
     };
     return levels;
 }
