@@ -3,8 +3,9 @@
 // By default, from a fresh save, it taps the first unlocked tile of the home screen, plays that
 // level's playthrough to the win popup, presses next, and so on through every level of the table;
 // then it goes home. It prints what a player would notice, one line each, stamped with the game
-// time, and a summary. It exits with 1 when a level cannot be finished, 2 on a bad option.
-#include <algorithm>
+// time, and a summary: the levels won and the bonus offers that fell back to a decline because
+// their rewarded advertisement did not reward. It exits with 1 when a level cannot be finished,
+// 2 on a bad option.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +16,11 @@
 #include <vector>
 
 #include "content/boot/GameContent.h"
+#include "content/playthrough/AdScripts.h"
 #include "content/playthrough/PlaythroughRunner.h"
 #include "content/playthrough/Transcript.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/sdk/sdk.h"
 #include "src/framework/Service/ServiceLocator.h"
 #include "src/shell/Data/IDataManager.h"
 #include "src/shell/Data/UserData.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
-const std::vector<std::string> kAdModes{"healthy", "nofill", "slow", "failshow"};
 
 struct Options {
     std::optional<std::string> level;
@@ -37,7 +37,7 @@ struct Options {
     int screenHeight = 1920;
     std::string deviceId = "sim-device-0001";
     uint64_t seed = 12345;
-    std::string ads = "healthy";
+    content::AdScript ads = content::AdScript::Healthy;
     bool adsTestMode = false;
     content::Transcript::Verbosity verbosity = content::Transcript::Verbosity::Normal;
     float timeout = 30;
@@ -58,7 +58,8 @@ void PrintHelp() {
         "  --ads MODE          seeds the advertisement networks with a script: healthy (every load\n"
         "                      fills in 0.3 s; the default), nofill (no load fills), slow (loads take\n"
         "                      5 s, so the app-open ad misses the loading screen) or failshow (the\n"
-        "                      mediation network's advertisements fail to display)\n"
+        "                      mediation network's advertisements fail to display); a bonus offer\n"
+        "                      whose rewarded advertisement does not reward is declined instead\n"
         "  --ads-test-mode     the advertising facade's test mode (no advertisement is shown)\n"
         "  --timeout S         the longest wait for one gesture or screen, in seconds (default: 30)\n"
         "  -q, --quiet         print only the levels' results and the summary\n"
@@ -118,11 +119,12 @@ std::optional<Options> Parse(int argc, char** argv) {
         } else if (a == "--ads") {
             auto v = value(i, "--ads");
             if (!v) return std::nullopt;
-            if (std::find(kAdModes.begin(), kAdModes.end(), *v) == kAdModes.end()) {
+            std::optional<content::AdScript> script = content::ParseAdScript(*v);
+            if (!script) {
                 std::cerr << "pelmora: --ads is healthy, nofill, slow or failshow\n";
                 return std::nullopt;
             }
-            o.ads = *v;
+            o.ads = *script;
         } else if (a == "--ads-test-mode") {
             o.adsTestMode = true;
         } else if (a == "--timeout") {
@@ -144,26 +146,6 @@ std::optional<Options> Parse(int argc, char** argv) {
         }
     }
     return o;
-}
-
-// Seeds both advertisement networks with the answers of a mode (their default results).
-void ScriptAds(engine::World& world, const std::string& mode) {
-    auto& sdks = sdk::SdkSystem::Of(world);
-    using M = sdk::MediationSdk::Format;
-    using A = sdk::AdNetworkSdk::Format;
-    const std::vector<M> mediation{M::Interstitial, M::Rewarded, M::AppOpen, M::Banner, M::MRec};
-    const std::vector<A> network{A::AppOpen, A::Interstitial, A::Rewarded, A::RewardedInterstitial, A::Native};
-    for (M f : mediation) {
-        auto& load = sdks.mediation.DefaultLoad(f);
-        if (mode == "nofill") load.fill = false;
-        if (mode == "slow") load.delaySeconds = 5;
-        if (mode == "failshow") sdks.mediation.DefaultShow(f).displayFails = true;
-    }
-    for (A f : network) {
-        auto& load = sdks.adNetwork.DefaultLoad(f);
-        if (mode == "nofill") load.outcome = sdk::AdNetworkSdk::LoadResult::Outcome::Error;
-        if (mode == "slow") load.delaySeconds = 5;
-    }
 }
 
 // The first unlocked level of the table, in table order (the tile a player taps first).
@@ -201,7 +183,7 @@ int main(int argc, char** argv) {
     transcript.SetVerbosity(o.verbosity);
     transcript.SetSink([](const std::string& line) { std::cout << line << '\n'; });
 
-    ScriptAds(world, o.ads);
+    content::ApplyAdScript(world, o.ads);
     content::GameSettings game;
     game.adsTestMode = o.adsTestMode;
     const std::vector<content::LevelEntry> levels = game.levels;
@@ -222,8 +204,10 @@ int main(int argc, char** argv) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         char summary[256];
         std::snprintf(summary, sizeof summary,
-                      "summary: %d of %d levels won, %lld frames, %.3f s of game time, %.3f s of wall time", won,
-                      attempted, static_cast<long long>(world.frameCount()), world.time(), wall);
+                      "summary: %d of %d levels won, %d offers fell back to a decline, %lld frames, %.3f s of game "
+                      "time, %.3f s of wall time",
+                      won, attempted, run.offersDeclinedForNoReward(), static_cast<long long>(world.frameCount()),
+                      world.time(), wall);
         transcript.Note(summary);
         std::cout.flush();
     };

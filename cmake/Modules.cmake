@@ -17,9 +17,11 @@ function(pelmora_library target folder)
   endforeach()
 endfunction()
 
-# pelmora_test(<target> <folder> [DEPS <targets>...]): one GoogleTest executable per folder.
+# pelmora_test(<target> <folder> [EACH_TEST] [DEPS <targets>...]): one GoogleTest executable per
+# folder, one ctest entry for it; with EACH_TEST one ctest entry per test instead (listed when ctest
+# runs), so that a suite that grows with the content runs in parallel and under a time limit per test.
 function(pelmora_test target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_TEST" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   if(NOT sources)
     return()
@@ -32,6 +34,11 @@ function(pelmora_test target folder)
     endif()
   endforeach()
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES TIMEOUT 600)
+  if(ARG_EACH_TEST)
+    include(GoogleTest)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES NO_PRETTY_TYPES PROPERTIES TIMEOUT 600)
+  else()
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES TIMEOUT 600)
+  endif()
 endfunction()

@@ -55,15 +55,12 @@
 #include "src/steps/Bases/StepController.h"
 #include "src/steps/Common/DragHandler.h"
 #include "src/steps/Common/DraggableItem.h"
+#include "src/steps/Common/LevelAdsPanel.h"
 #include "src/steps/ItemBar/LevelItemBar.h"
 #include "src/steps/ItemBar/SelectItemButton.h"
 
 namespace engine {
 class UIParticle;
-}
-
-namespace Pelmora {
-class LevelAdsPanel;
 }
 
 namespace content {

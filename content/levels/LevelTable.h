@@ -1,7 +1,9 @@
 #pragma once
 // The level table as the editor holds it: one row per level, in the game's level order, Tom first.
 // Each level adds its entry to ShippedLevels() (LevelTable.cpp) when it is built; until then the
-// table holds only the levels that exist.
+// table holds only the levels that exist. That row is all a level needs to be played by pelmora and
+// by the end-to-end suite, which runs its playthrough from boot under each advertisement script
+// (content/playthrough/AdScripts.h), with its offers watched and, in a second run, declined.
 //
 // A level entry says how to build what the editor holds for that level: its stored template (the
 // level object with its LevelController), the skeleton of its tile's thumbnail, the two thumbnail

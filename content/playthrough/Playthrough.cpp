@@ -16,6 +16,11 @@ std::string Gesture::Describe() const {
         case Kind::TapItem: return "tap item " + std::to_string(index);
         case Kind::DragTo: return "drag '" + object + "' onto '" + target + "'";
         case Kind::Sweep: return "sweep '" + object + "' over '" + target + "'";
+        case Kind::Scratch: {
+            std::string text = "scratch '" + object + "' over ";
+            for (size_t i = 0; i < layers.size(); ++i) text += (i ? ", '" : "'") + layers[i] + "'";
+            return text;
+        }
         case Kind::Hold: return "hold '" + object + "' for " + std::to_string(seconds) + " s";
         case Kind::TapObject: return "tap '" + object + "'";
         case Kind::TapUI: return "tap UI '" + object + "'";
@@ -57,6 +62,14 @@ Playthrough& Playthrough::Sweep(std::string tool, std::string area, std::vector<
     g.target = std::move(area);
     g.path = std::move(offsets);
     g.frames = framesPerSegment;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::Scratch(std::string tool, std::vector<std::string> layers) {
+    Gesture g = Make(Gesture::Kind::Scratch);
+    g.object = std::move(tool);
+    g.layers = std::move(layers);
     gestures.push_back(std::move(g));
     return *this;
 }

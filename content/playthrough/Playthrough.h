@@ -33,6 +33,7 @@ struct Gesture {
         TapItem,        // tap the item bar's button `index`
         DragTo,         // drag `object` from where it is onto `target`
         Sweep,          // drag `object` over `target`, through `path` (offsets from the target)
+        Scratch,        // pick `object` up, rub its tip over each of `layers` until it is clean, drop it
         Hold,           // press on `object` (or at the screen centre when empty) for `seconds`
         TapObject,      // tap `object` in the world
         TapUI,          // tap the UI element `object`
@@ -45,6 +46,7 @@ struct Gesture {
     std::string object;
     std::string target;
     std::vector<engine::Vector2> path;
+    std::vector<std::string> layers;  // Scratch: the scratch layers, in the order they are rubbed
     float seconds = 0;
     bool watch = true;
     int frames = 20;  // frames of a drag's or a sweep segment's movement
@@ -62,6 +64,11 @@ public:
     Playthrough& TapItem(int index);
     Playthrough& DragTo(std::string tool, std::string target, int frames = 20);
     Playthrough& Sweep(std::string tool, std::string area, std::vector<engine::Vector2> offsets, int framesPerSegment = 10);
+    // Rubs the tool's tip row by row over each layer's sprite (a zig-zag, passes repeated with the
+    // rows shifted) until the layer's ScratchHandler is clean, then drops the tool; a layer still
+    // not clean after kScratchPasses passes fails the playthrough.
+    Playthrough& Scratch(std::string tool, std::vector<std::string> layers);
+    static constexpr int kScratchPasses = 8;
     Playthrough& Hold(std::string object, float seconds);
     Playthrough& TapObject(std::string object);
     Playthrough& TapUI(std::string uiObject);

@@ -1,10 +1,17 @@
 #include "content/playthrough/PlaythroughRunner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
+#include "content/playthrough/Transcript.h"
+#include "platform/engine/input.h"
 #include "platform/engine/log.h"
+#include "platform/physics2d/collider2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/sdk/sdk.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -21,6 +28,7 @@
 #include "src/steps/Common/DragHandler.h"
 #include "src/steps/Common/DraggableItem.h"
 #include "src/steps/Loader/LevelLoader.h"
+#include "src/steps/Scratch/ScratchHandler.h"
 
 namespace content {
 
@@ -60,6 +68,14 @@ std::string StepText(const Pelmora::LevelController* level) {
     return text;
 }
 
+// "Level 'Tom', step 1 (DragStep), gesture 2 (scratch 'Tools/Sponge' over 'Monster/Mud')", the
+// start of a failure that is no wait.
+std::string Where(const std::string& levelId, const Pelmora::LevelController* level, int gesture, const Gesture* g) {
+    std::string text = "Level '" + levelId + "', " + StepText(level);
+    if (g) text += ", gesture " + std::to_string(gesture) + " (" + g->Describe() + ")";
+    return text;
+}
+
 engine::Vector2 XY(engine::Vector3 v) { return {v.x, v.y}; }
 
 // Ready to be picked up: active, its drag handler (when it has one) switched on, not sliding.
@@ -75,6 +91,59 @@ engine::Vector2 TipOffset(engine::GameObject& tool) {
     if (auto* item = tool.GetComponent<Pelmora::DraggableItem>())
         return XY(item->HitPointPos()) - XY(tool.transform().position());
     return {0, 0};
+}
+
+// Where the tool's working tip is now (its centre when it has none).
+engine::Vector2 TipOf(engine::GameObject& tool) {
+    auto* item = tool.GetComponent<Pelmora::DraggableItem>();
+    return item ? XY(item->HitPointPos()) : XY(tool.transform().position());
+}
+
+// Whether the tool's tip lies inside the target's collider (near its centre without one).
+bool TipInside(engine::GameObject& tool, engine::GameObject& target) {
+    const engine::Vector2 tip = TipOf(tool);
+    if (auto* area = target.GetComponent<engine::Collider2D>(); area && area->IsActiveInPhysics())
+        return area->OverlapPoint(tip);
+    return (tip - engine::Gestures::PointOf(target)).Magnitude() < 0.1f;
+}
+
+// Frames of small corrections a drag may take to bring the tip inside its target.
+constexpr int kDragCorrections = 30;
+
+// Scratching: the layer's handler, and the rows a pass rubs over the layer's sprite.
+constexpr float kScratchRowSpacing = 0.3f;    // world units between rows
+constexpr float kScratchStride = 0.2f;        // world units the tip moves a frame
+constexpr float kScratchMargin = 0.3f;        // rows start and end this far outside the sprite
+
+Pelmora::ScratchHandler* LayerOf(engine::GameObject* layer) {
+    return layer ? layer->GetComponent<Pelmora::ScratchHandler>() : nullptr;
+}
+
+// Moves the pointer so that the held tool's tip goes to a world point.
+void MoveTipTo(engine::Gestures& gestures, Pelmora::DraggableItem& tool, engine::Vector2 tipAt, int frames) {
+    const engine::Vector2 screen = engine::PointerDriver::Position();
+    engine::Vector3 pointer;
+    if (!gestures.ToWorld(screen, pointer)) return;
+    const engine::Vector2 offset = XY(tool.HitPointPos()) - XY(pointer);
+    gestures.MoveTo(tipAt - offset, frames);
+}
+
+// One zig-zag pass over the layer's sprite, row by row (rows shifted half a spacing on odd passes),
+// stopping as soon as the layer is clean.
+void RubPass(engine::Gestures& gestures, Pelmora::DraggableItem& tool, engine::GameObject& layerObject,
+             Pelmora::ScratchHandler& layer, int pass) {
+    engine::Bounds b;
+    if (auto* sr = layerObject.GetComponent<engine::SpriteRenderer>()) b = sr->bounds();
+    else b = engine::Bounds(layerObject.transform().position(), {1, 1, 0});
+    const float left = b.min().x - kScratchMargin, right = b.max().x + kScratchMargin;
+    const int strokeFrames = std::max(4, static_cast<int>(std::ceil((right - left) / kScratchStride)));
+    bool leftToRight = true;
+    for (float y = b.min().y + (pass % 2) * kScratchRowSpacing * 0.5f; y <= b.max().y + 1e-3f && !layer.IsClean();
+         y += kScratchRowSpacing) {
+        MoveTipTo(gestures, tool, {leftToRight ? left : right, y}, 3);
+        MoveTipTo(gestures, tool, {leftToRight ? right : left, y}, strokeFrames);
+        leftToRight = !leftToRight;
+    }
 }
 
 }  // namespace
@@ -149,12 +218,16 @@ PlaythroughRunner::Result PlaythroughRunner::WaitForHome() {
 }
 
 PlaythroughRunner::Result PlaythroughRunner::TapLevelTile(const std::string& levelId) {
-    auto tile = [&]() -> engine::GameObject* {
+    auto item = [&]() -> Pelmora::LevelItemUI* {
         auto* home = ShowingScreen<Pelmora::HomeScreen>();
         if (!home) return nullptr;
-        for (const auto& item : home->LevelItems())
-            if (item && item->LevelId() == levelId && item->_button) return &item->_button->gameObject();
+        for (const auto& i : home->LevelItems())
+            if (i && i->LevelId() == levelId && i->_button) return i.get();
         return nullptr;
+    };
+    auto tile = [&]() -> engine::GameObject* {
+        Pelmora::LevelItemUI* i = item();
+        return i ? &i->_button->gameObject() : nullptr;
     };
     auto ready = [&] {
         engine::GameObject* t = tile();
@@ -185,8 +258,15 @@ PlaythroughRunner::Result PlaythroughRunner::TapLevelTile(const std::string& lev
     if (!WaitFor(ready, timeout))
         return Result{false, "Home: waited " + std::to_string(static_cast<int>(timeout)) + " s for the tile of level '" +
                                  levelId + "' to be tappable"};
-    gestures_.TapUI(*tile());
-    return {};
+    // A locked tile, as its lock shows, asks for a rewarded advertisement that unlocks it.
+    engine::Image* lock = item()->_lockedOverlay.get();
+    if (!lock || !lock->gameObject().activeInHierarchy()) {
+        gestures_.TapUI(*tile());
+        return {};
+    }
+    const Reward reward = TapForReward(*tile());
+    if (reward == Reward::Granted) return {};
+    return Result{false, "Home: the tile of level '" + levelId + "' stays locked: the rewarded advertisement " + Why(reward)};
 }
 
 PlaythroughRunner::Result PlaythroughRunner::PlayLevel(const std::string& levelId, const Playthrough& playthrough) {
@@ -248,12 +328,56 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             const engine::Vector2 tip = TipOffset(*tool);
             const engine::Vector2 aim = engine::Gestures::PointOf(*target);
             if (g.kind == Gesture::Kind::DragTo) {
-                gestures_.DragObject(*tool, aim - tip, g.frames);
+                // Press on the tool, move so that its tip comes onto the target's centre, and keep
+                // correcting the pointer until the tip lies inside the target, then let go.
+                engine::Vector2 pointer = engine::Gestures::PointOf(*tool);
+                gestures_.Press(pointer);
+                pointer = aim - tip;
+                gestures_.MoveTo(pointer, g.frames);
+                for (int i = 0; i < kDragCorrections && tool->activeInHierarchy() && !TipInside(*tool, *target); ++i) {
+                    pointer += aim - TipOf(*tool);
+                    gestures_.MoveTo(pointer, 1);
+                }
+                const bool inside = tool->activeInHierarchy() && TipInside(*tool, *target);
+                gestures_.Release();
+                if (!inside)
+                    return Fail(levelId, index, &g, "the tip of '" + g.object + "' to come inside '" + g.target + "'",
+                                static_cast<float>(g.frames + kDragCorrections) * gestures_.dt());
             } else {
                 std::vector<engine::Vector2> path{engine::Gestures::PointOf(*tool)};
                 for (engine::Vector2 offset : g.path) path.push_back(aim + offset - tip);
                 gestures_.Sweep(path, g.frames);
             }
+            return {};
+        }
+        case Gesture::Kind::Scratch: {
+            Result r = wait([&] { return ToolReady(find(g.object)); }, timeout,
+                            "'" + g.object + "' to arrive and be ready to pick up");
+            if (!r) return r;
+            for (const std::string& path : g.layers) {
+                auto ready = [&] {
+                    Pelmora::ScratchHandler* l = LayerOf(find(path));
+                    return l && (l->IsClean() || (l->IsReady() && l->gameObject().activeInHierarchy()));
+                };
+                r = wait(ready, timeout, "'" + path + "' to be there, ready to be scratched");
+                if (!r) return r;
+            }
+            auto failWith = [&](const std::string& why) { return Result{false, Where(levelId, Level(), index, &g) + ": " + why}; };
+            auto* item = find(g.object)->GetComponent<Pelmora::DraggableItem>();
+            if (!item) return failWith("'" + g.object + "' is no tool");
+            gestures_.Press(engine::Gestures::PointOf(item->gameObject()));
+            for (const std::string& path : g.layers) {
+                engine::GameObject* layerObject = find(path);
+                Pelmora::ScratchHandler* layer = LayerOf(layerObject);
+                for (int pass = 0; layer && !layer->IsClean() && pass < Playthrough::kScratchPasses; ++pass)
+                    RubPass(gestures_, *item, *layerObject, *layer, pass);
+                if (!layer || !layer->IsClean()) {
+                    gestures_.Release();
+                    return failWith("'" + path + "' was not clean after " + std::to_string(Playthrough::kScratchPasses) +
+                                    " passes");
+                }
+            }
+            gestures_.Release();
             return {};
         }
         case Gesture::Kind::Hold: {
@@ -275,16 +399,14 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             gestures_.Tap(engine::Gestures::PointOf(*find(g.object)));
             return {};
         }
-        case Gesture::Kind::TapUI:
-        case Gesture::Kind::ChooseAdOffer: {
-            const std::string path =
-                g.kind == Gesture::Kind::TapUI ? g.object : g.object + (g.watch ? "/Watch" : "/Decline");
-            Result r = wait([&] { auto* o = find(path); return o && IsTappable(*o); }, timeout,
-                            "'" + path + "' to be tappable");
+        case Gesture::Kind::TapUI: {
+            Result r = wait([&] { auto* o = find(g.object); return o && IsTappable(*o); }, timeout,
+                            "'" + g.object + "' to be tappable");
             if (!r) return r;
-            gestures_.TapUI(*find(path));
+            gestures_.TapUI(*find(g.object));
             return {};
         }
+        case Gesture::Kind::ChooseAdOffer: return ChooseAdOffer(levelId, index, g);
         case Gesture::Kind::WaitUntil: {
             auto holds = [&] {
                 Pelmora::LevelController* l = Level();
@@ -304,6 +426,70 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
         }
     }
     return {};
+}
+
+PlaythroughRunner::Result PlaythroughRunner::ChooseAdOffer(const std::string& levelId, int index, const Gesture& written) {
+    Gesture g = written;
+    if (offers != OfferChoice::AsWritten) g.watch = offers == OfferChoice::Watch;
+    auto button = [&](const char* name) { return Level() ? PlayContext{&Level()->gameObject()}.Find(g.object + name) : nullptr; };
+    auto tap = [&](const char* name) -> Result {
+        // The close button slides in: it is tapped once it stands still (the watch button only
+        // pulses in place).
+        const bool untilStill = std::string(name) == "/Decline";
+        auto ready = [&] {
+            engine::GameObject* b = button(name);
+            return b && IsTappable(*b) && !(untilStill && engine::Tween::IsTweening(*b));
+        };
+        if (!WaitFor(ready, timeout)) return Fail(levelId, index, &g, "'" + g.object + name + "' to be tappable", timeout);
+        return {};
+    };
+    if (g.watch) {
+        if (Result r = tap("/Watch"); !r) return r;
+        const Reward reward = TapForReward(*button("/Watch"));
+        if (reward == Reward::Granted) return {};
+        if (reward == Reward::NeverClosed) return Fail(levelId, index, &g, "the rewarded advertisement to close", timeout);
+        // A player who gets no reward closes the offer and plays on without the bonus.
+        ++declinedForNoReward_;
+        Transcript::Of(world_).Note("offer '" + g.object + "' declined: the rewarded advertisement " + Why(reward), false);
+    }
+    if (Result r = tap("/Decline"); !r) return r;
+    gestures_.TapUI(*button("/Decline"));
+    return {};
+}
+
+PlaythroughRunner::Reward PlaythroughRunner::TapForReward(const engine::GameObject& button) {
+    using Show = sdk::MediationSdk::ShowRecord;
+    sdk::MediationSdk& max = sdk::MediationSdk::Of(world_);
+    // The rewarded show the tap asked for, if any (rewarded advertisements come from the mediation
+    // network only).
+    auto asked = [&, before = max.Shows().size()]() -> std::optional<Show> {
+        std::vector<Show> shows = max.Shows();
+        for (size_t i = before; i < shows.size(); ++i)
+            if (shows[i].format == sdk::MediationSdk::Format::Rewarded) return shows[i];
+        return std::nullopt;
+    };
+    gestures_.TapUI(button);
+    if (!asked()) return Reward::NotReady;
+    // The advertisement covers the screen: watch it to its end.
+    const double end = world_.unscaledTime() + timeout;
+    while (!asked()->finished()) {
+        if (world_.unscaledTime() >= end) return Reward::NeverClosed;
+        gestures_.Frames(1);
+    }
+    const Show show = *asked();
+    if (show.state == Show::State::DisplayFailed) return Reward::FailedToShow;
+    return show.rewarded ? Reward::Granted : Reward::NoReward;
+}
+
+std::string PlaythroughRunner::Why(Reward reward) {
+    switch (reward) {
+        case Reward::Granted: return "rewarded";
+        case Reward::NotReady: return "was not ready";
+        case Reward::FailedToShow: return "failed to show";
+        case Reward::NoReward: return "closed without a reward";
+        case Reward::NeverClosed: return "never closed";
+    }
+    return "?";
 }
 
 PlaythroughRunner::Result PlaythroughRunner::ChooseOnWinPopup(WinChoice choice) {

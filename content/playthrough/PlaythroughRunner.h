@@ -12,7 +12,17 @@
 //
 // Whenever it waits and the start-level screen is up, it taps the screen's start button, as a
 // player would to get into the level; and once a native interstitial offers its close button, it
-// closes it. A wait that runs out fails with the level, the step that
+// closes it.
+//
+// When an advertisement fails it plays on as a player would. An offer it chooses to watch (see
+// `offers`) whose rewarded advertisement does not reward (it is not ready, fails to show or closes
+// without the reward) is declined instead, with the transcript note
+//   "offer 'Canvas/AdPanel' declined: the rewarded advertisement was not ready"
+// and counted in offersDeclinedForNoReward(). A locked tile whose rewarded unlock does not reward
+// stays locked: TapLevelTile notes and fails with
+//   "Home: the tile of level 'Tom' stays locked: the rewarded advertisement failed to show"
+//
+// A wait that runs out fails with the level, the step that
 // was running, the gesture and what it waited for:
 //   "Level 'Tom', step 1 (DragStep), gesture 2 (drag 'Tools/Brush' onto 'Monster'): waited 30 s
 //    for the tool to arrive and be ready to pick up"
@@ -42,6 +52,13 @@ public:
 
     // The longest wait of one gesture or screen, in seconds of real time.
     float timeout = 30;
+
+    // How every ChooseAdOffer of a playthrough is answered: as written, or all watched, or all
+    // declined, so that one playthrough serves both runs of a level.
+    enum class OfferChoice { AsWritten, Watch, Decline };
+    OfferChoice offers = OfferChoice::AsWritten;
+    // The offers chosen to be watched that fell back to a decline, since the runner was made.
+    int offersDeclinedForNoReward() const { return declinedForNoReward_; }
 
     // Boot to the home screen.
     Result WaitForHome();
@@ -74,9 +91,18 @@ private:
     bool CloseNativeInterIfShown();
     Result Fail(const std::string& levelId, int gesture, const Gesture* g, const std::string& what, float waited) const;
     Result Perform(const std::string& levelId, int index, const Gesture& g);
+    Result ChooseAdOffer(const std::string& levelId, int index, const Gesture& written);
+
+    // What came of a tap that asks for a rewarded advertisement, as the player saw it.
+    enum class Reward { Granted, NotReady, FailedToShow, NoReward, NeverClosed };
+    // Taps the button and, when a rewarded advertisement shows, watches it until it has closed.
+    Reward TapForReward(const engine::GameObject& button);
+    // "was not ready", "failed to show"...
+    static std::string Why(Reward reward);
 
     engine::World& world_;
     engine::Gestures gestures_;
+    int declinedForNoReward_ = 0;
 };
 
 }  // namespace content

@@ -63,7 +63,7 @@ void Transcript::Emit(const std::string& text, bool quiet) {
     if (sink_) sink_(line);
 }
 
-void Transcript::Note(const std::string& text) { Emit(text, true); }
+void Transcript::Note(const std::string& text, bool evenWhenQuiet) { Emit(text, evenWhenQuiet); }
 
 void Transcript::OnPhase(engine::FramePhase phase) {
     if (phase != engine::FramePhase::EndOfFrame) return;

@@ -36,8 +36,9 @@ public:
     void SetKeepLines(bool keep) { keep_ = keep; }
     const std::vector<std::string>& lines() const { return lines_; }
 
-    // A line of the runner's own ("level Tom won"), stamped like the others; shown even when quiet.
-    void Note(const std::string& text);
+    // A line of the runner's own ("level Tom won"), stamped like the others; shown even when quiet
+    // unless evenWhenQuiet is false.
+    void Note(const std::string& text, bool evenWhenQuiet = true);
 
     void OnPhase(engine::FramePhase phase) override;
 

@@ -179,13 +179,17 @@ void MediationSdk::Show(Format f, const std::string& unit, const std::string& pl
     if (placement.empty() && customData.empty()) journal_.Record(call, {unit});
     else journal_.Record(call, {unit, placement, customData});
     std::lock_guard lock(mutex_);
+    const size_t show = shows_.size();
+    shows_.push_back(ShowRecord{f, placement});
+    using State = ShowRecord::State;
     Unit& u = UnitOf(f, unit);
     if (!u.ready) {
         AdInfo info;
         info.AdUnitIdentifier = unit;
         info.AdFormat = FormatLabel(f);
         info.Placement = placement;
-        Deliver(0, [this, f, unit, info] {
+        Deliver(0, [this, f, unit, info, show] {
+            SetShowState(show, State::DisplayFailed);
             FullscreenOf(f).OnAdDisplayFailedEvent.Invoke(unit, ErrorInfo{kErrorNotReady, "Ad not ready"}, info);
         });
         return;
@@ -195,21 +199,37 @@ void MediationSdk::Show(Format f, const std::string& unit, const std::string& pl
     info.Placement = placement;
     ShowResult s = NextShow(f);
     if (s.displayFails) {
-        Deliver(0, [this, f, unit, info, s] {
+        Deliver(0, [this, f, unit, info, s, show] {
+            SetShowState(show, State::DisplayFailed);
             FullscreenOf(f).OnAdDisplayFailedEvent.Invoke(unit, ErrorInfo{s.errorCode, s.errorMessage}, info);
         });
         return;
     }
-    Deliver(0, [this, f, unit, info, s] {
+    Deliver(0, [this, f, unit, info, s, show] {
+        SetShowState(show, State::Displayed);
         auto& cb = FullscreenOf(f);
         cb.OnAdDisplayedEvent.Invoke(unit, info);
         if (s.paysRevenue) cb.OnAdRevenuePaidEvent.Invoke(unit, info);
         if (s.clicks) cb.OnAdClickedEvent.Invoke(unit, info);
     });
-    Deliver(s.durationSeconds, [this, f, unit, info, s] {
-        if (f == Format::Rewarded && s.rewards) Rewarded.OnAdReceivedRewardEvent.Invoke(unit, Reward{}, info);
+    Deliver(s.durationSeconds, [this, f, unit, info, s, show] {
+        const bool rewards = f == Format::Rewarded && s.rewards;
+        SetShowState(show, State::Hidden, rewards);
+        if (rewards) Rewarded.OnAdReceivedRewardEvent.Invoke(unit, Reward{}, info);
         FullscreenOf(f).OnAdHiddenEvent.Invoke(unit, info);
     });
+}
+
+void MediationSdk::SetShowState(size_t show, ShowRecord::State state, bool rewarded) {
+    std::lock_guard lock(mutex_);
+    if (show >= shows_.size()) return;
+    shows_[show].state = state;
+    shows_[show].rewarded = rewarded;
+}
+
+std::vector<MediationSdk::ShowRecord> MediationSdk::Shows() const {
+    std::lock_guard lock(mutex_);
+    return shows_;
 }
 
 void MediationSdk::LoadInterstitial(const std::string& unit) { Load(Format::Interstitial, unit, "LoadInterstitial"); }

@@ -183,6 +183,18 @@ public:
     };
     AdViewState BannerState(const std::string& unit) const;
     AdViewState MRecState(const std::string& unit) const;
+    // Every show of a fullscreen advertisement, in call order, as the player saw it: still to come
+    // on screen, on screen, failed to display or closed, and whether it granted its reward. Each
+    // record changes as its callbacks are delivered (before the game's handlers hear them).
+    struct ShowRecord {
+        enum class State { Pending, Displayed, DisplayFailed, Hidden };
+        Format format = Format::Interstitial;
+        std::string placement;
+        State state = State::Pending;
+        bool rewarded = false;
+        bool finished() const { return state == State::DisplayFailed || state == State::Hidden; }
+    };
+    std::vector<ShowRecord> Shows() const;
 
     static std::string FormatLabel(Format format);
     static std::string PositionName(AdViewPosition position);
@@ -207,6 +219,7 @@ private:
     void LoadView(Format f, const std::string& unit);
     void PayViewRevenue(Format f, const std::string& unit);
     void SetViewVisible(Format f, const char* call, const std::string& unit, bool visible);
+    void SetShowState(size_t show, ShowRecord::State state, bool rewarded = false);
     void Deliver(double delay, std::function<void()> fn);
 
     engine::World& world_;
@@ -215,6 +228,7 @@ private:
     mutable std::recursive_mutex mutex_;
     std::map<Format, Script> scripts_;
     std::map<std::pair<Format, std::string>, Unit> units_;
+    std::vector<ShowRecord> shows_;
     bool initialized_ = false;
     bool initStarted_ = false;
     double initDelay_ = 0.1;

@@ -16,6 +16,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/sdk/sdk.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/text.h"
 #include "src/framework/Service/ServiceLocator.h"
 #include "src/services/Firebase/RemoteConfigManager.h"
 #include "tests/endtoend/RoadTestLevel.h"
@@ -32,6 +34,14 @@ inline engine::WorldSettings FreshSettings() {
                                .string();
     std::filesystem::remove_all(s.persistentDataPath);
     return s;
+}
+
+// The record saved under "UserData" in the current world, as JSON (empty when there is none).
+inline std::string SavedRecord() {
+    auto* v = engine::World::Current().System<engine::PrefsStore>().Find("UserData");
+    if (!v || !std::get_if<std::string>(v)) return "";
+    auto bytes = engine::Base64::Decode(std::get<std::string>(*v));
+    return bytes ? engine::Utf8::GetString(*bytes).value_or("") : "";
 }
 
 class EndToEnd : public ::testing::Test {

@@ -25,15 +25,6 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kTol = 2e-3;
 const std::string kSecond = "RoadTest2";
 
-// The record saved under "UserData", as JSON.
-std::string SavedRecord() {
-    auto* v = engine::World::Current().System<engine::PrefsStore>().Find("UserData");
-    if (!v || !std::get_if<std::string>(v)) return "";
-    auto bytes = engine::Base64::Decode(std::get<std::string>(*v));
-    if (!bytes) return "";
-    return engine::Utf8::GetString(*bytes).value_or("");
-}
-
 Pelmora::LevelLoader* Loader() {
     return dynamic_cast<Pelmora::LevelLoader*>(ServiceLocator::Get<Pelmora::ILevelLoader>());
 }

@@ -40,7 +40,7 @@ engine::Task<> GameManager::StartupSequence(engine::CancellationToken ct) {
 
     co_await engine::Tasks::Delay(_loadingDuration + kExtraLoadingWait, false, ct);
 
-    SceneLoader::LoadScene(StringDefine::SCENE_GAME_NAME, 0, engine::LoadSceneMode::Additive).Forget();
+    LoadGameScene(ct).Forget();
 
     _uiManager->GetPopup<NoInternetPopup>();
 
@@ -50,7 +50,27 @@ engine::Task<> GameManager::StartupSequence(engine::CancellationToken ct) {
     });
 }
 
+engine::Task<> GameManager::LoadGameScene(engine::CancellationToken ct) {
+    // Built as a named value first: g++ 12 mishandles temporaries made inside a co_await expression.
+    engine::Task<> load = SceneLoader::LoadScene(StringDefine::SCENE_GAME_NAME, 0, engine::LoadSceneMode::Additive);
+    co_await std::move(load);
+    // The loader releases the scene's activation as it ends; the engine builds the scene in its next
+    // task pass, before the tasks resume.
+    co_await engine::Tasks::Yield(ct);
+    engine::Scene* game = world().GetSceneByName(StringDefine::SCENE_GAME_NAME);
+    if (!game || !game->isLoaded())
+        engine::Debug::LogError("GameManager: the \"Game\" scene did not load; the home screen is shown without it");
+    _gameSceneDone = true;
+    ShowHomeWhenReady();
+}
+
 void GameManager::OnAppOpenDone() {
+    _appOpenDone = true;
+    ShowHomeWhenReady();
+}
+
+void GameManager::ShowHomeWhenReady() {
+    if (!_appOpenDone || !_gameSceneDone || _startupDone) return;
     AdsManager::Instance().ShowBanner();
     if (IUIManager* ui = ServiceLocator::Get<IUIManager>()) {
         ui->ReleaseScreen<LoadingScreen>();

@@ -9,11 +9,18 @@
 //   6. waits _loadingDuration + 0.3 s of game time (ended silently if the manager is destroyed);
 //   7. starts loading the "Game" scene additively, without waiting for it;
 //   8. creates the no-internet popup, which watches the network from then on;
-//   9. asks for the app-open advertisement at "loading"; its continuation (run exactly once, after
-//      the advertisement or at once when none is shown) shows the banner, releases the loading
-//      screen and shows the home screen.
+//   9. asks for the app-open advertisement at "loading"; its continuation runs exactly once, after
+//      the advertisement or at once when none is shown;
+//  10. once both the continuation has run and the "Game" scene has finished loading (its objects
+//      exist, so the level loader listens for a tapped tile), shows the banner, releases the
+//      loading screen and shows the home screen. With a healthy network the advertisement closes
+//      after the scene has loaded and the home screen follows it; with none to show, the home
+//      screen waits the few frames the scene still needs, so no tile can be tapped before a level
+//      loader is there to hear it.
 // A missing service is logged (see ServiceLocator::Require) and ends the sequence rather than
 // crashing the game; a data service without the player's record logs an error and skips step 4.
+// A "Game" scene that does not load logs "GameManager: the \"Game\" scene did not load; the home
+// screen is shown without it" and the home screen follows the advertisement alone.
 #include "platform/engine/object.h"
 #include "platform/engine/task.h"
 #include "src/framework/AudioManager/IAudioManager.h"
@@ -41,10 +48,14 @@ public:
 
 private:
     engine::Task<> StartupSequence(engine::CancellationToken ct);
+    engine::Task<> LoadGameScene(engine::CancellationToken ct);
     void OnAppOpenDone();
+    void ShowHomeWhenReady();
 
     IDataManager* _dataManager = nullptr;
     Framework::IAudioManager* _audioManager = nullptr;
     IUIManager* _uiManager = nullptr;
+    bool _appOpenDone = false;
+    bool _gameSceneDone = false;
     bool _startupDone = false;
 };

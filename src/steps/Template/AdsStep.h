@@ -16,10 +16,9 @@
 #include "platform/engine/object.h"
 #include "platform/engine/runtime.h"
 #include "src/steps/Bases/StepController.h"
+#include "src/steps/Common/LevelAdsPanel.h"
 
 namespace Pelmora {
-
-class LevelAdsPanel;
 
 class AdsStep : public StepController {
 public:

@@ -94,6 +94,42 @@ TEST_F(MediationFixture, ScriptedShowOutcomes) {
     EXPECT_EQ(calls, (std::vector<std::string>{"displayFailed in Ad not ready"}));
 }
 
+TEST_F(MediationFixture, EachShowIsRecordedAsThePlayerSawItOnScreen) {
+    using State = Max::ShowRecord::State;
+    max.QueueShows(Max::Format::Rewarded, {{}, {.rewards = false}, {.displayFails = true}});
+    auto showLoadedRewarded = [&] {
+        max.LoadRewardedAd("rw");
+        world.StepSeconds(0.35f, kDt);
+        max.ShowRewardedAd("rw", "unlock_item");
+    };
+    auto last = [&] { return max.Shows().back(); };
+
+    showLoadedRewarded();
+    EXPECT_EQ(last().state, State::Pending);
+    EXPECT_EQ(last().placement, "unlock_item");
+    world.Step(kDt);
+    EXPECT_EQ(last().state, State::Displayed);
+    EXPECT_FALSE(last().finished());
+    world.StepSeconds(0.5f, kDt);
+    EXPECT_EQ(last().state, State::Hidden);
+    EXPECT_TRUE(last().rewarded);
+
+    showLoadedRewarded();  // closed without its reward
+    world.StepSeconds(0.6f, kDt);
+    EXPECT_EQ(last().state, State::Hidden);
+    EXPECT_FALSE(last().rewarded);
+
+    showLoadedRewarded();  // fails to display
+    world.Step(kDt);
+    EXPECT_EQ(last().state, State::DisplayFailed);
+
+    max.ShowInterstitial("nothing-loaded");
+    world.Step(kDt);
+    EXPECT_EQ(last().format, Max::Format::Interstitial);
+    EXPECT_EQ(last().state, State::DisplayFailed);
+    EXPECT_EQ(max.Shows().size(), 4u);
+}
+
 TEST_F(MediationFixture, EmptyUnitIdFailsToLoad) {
     max.LoadInterstitial("");
     world.Step(kDt);

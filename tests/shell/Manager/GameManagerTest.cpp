@@ -113,8 +113,13 @@ TEST_F(StartUp, ALoadingDurationOfZeroFillsTheBarAtOnceAndWaitsOnlyThePointThree
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->_loadingFillImage->fillAmount(), 1.0f);
     EXPECT_EQ(loading->_loadingLabel->text, "Loading 100%");
-    const double home = StepUntil([&] { return HomeShown(); });
-    EXPECT_NEAR(home, 2 * kDt + 0.3, 1e-6);
+    // With no app-open advertisement the home screen follows the 0.3 s as soon as the "Game" scene,
+    // which starts loading then, has loaded: in the same frame, never before.
+    const double home = StepUntil([&] { return HomeShown() || GameLoaded(); });
+    EXPECT_TRUE(HomeShown());
+    EXPECT_TRUE(GameLoaded());
+    EXPECT_GT(home, 2 * kDt + 0.3);
+    EXPECT_LT(home, 2 * kDt + 0.3 + 6 * kDt);
 }
 
 TEST_F(StartUp, TheGameSceneLoadsWhileTheAppOpenAdIsShownAndHomeWaitsOnlyForTheAd) {
