@@ -1,11 +1,14 @@
 // Tom: a feathered monster washed, showered, given eye drops and a trim. Steps:
 //   0 BodyScrubStep     (bar 0, intro) the sponge raises the foam
 //   1 ShowerStep        (bar 1) the shower washes it off, top down
-//   2 GetLampStep       the claw brings the lamp in
-//   3 ClearEyesStep     (bar 2) a drop in each eye
-//   4 CutFeathersStep   (bar 3) the scissors trim the feathers
-//   5 EatHamburgerStep  the bonus: a hamburger behind a rewarded advertisement
-//   6 SuccessStepFxStep
+//   2 PlayAnimationStep Tom shakes the water off (the shower ends while its head is held, on the
+//                       scrubbing loop)
+//   3 GetLampStep       the claw brings the lamp in
+//   4 ClearEyesStep     (bar 2) a drop in each eye
+//   5 CutFeathersStep   (bar 3) the scissors trim the feathers: it sets no animation until the
+//                       scissors are picked up, so the eyes' last idle stays
+//   6 EatHamburgerStep  the bonus: a hamburger behind a rewarded advertisement
+//   7 SuccessStepFxStep
 #include "content/levels/Tom/TomLevel.h"
 
 #include "content/kit/LevelKit.h"
@@ -26,6 +29,7 @@
 #include "src/levels/Tom/Utils/SmoothFollower.h"
 #include "src/steps/Bases/SuccessStepFxStep.h"
 #include "src/steps/Common/LevelAdsPanel.h"
+#include "src/steps/Template/PlayAnimationStep.h"
 
 namespace content {
 
@@ -54,6 +58,7 @@ constexpr auto kAdPanel = "Canvas/AdPanel";
 // The monster's animations.
 constexpr auto kIdle = "Idle";
 constexpr auto kScrubbing = "Scrubbing";
+constexpr auto kShake = "step_3";
 constexpr auto kLeftEyeFirst = "eye_left_1";
 constexpr auto kLeftEyeSecond = "eye_left_2";
 constexpr auto kRightEyeFirst = "eye_right_1";
@@ -62,6 +67,7 @@ constexpr auto kIdleLeftEyeDone = "idle_5_left";
 constexpr auto kIdleRightEyeDone = "idle_5_right";
 constexpr auto kIdleEyesDone = "idle_6";
 // Their events.
+constexpr auto kShakeEvent = "shake";
 constexpr auto kDropEvent = "drop";
 constexpr auto kBiteEvent = "bite";
 // The claw's and the scissors' skeletons.
@@ -81,6 +87,7 @@ spine::SkeletonDataAsset MonsterData() {
         d->AddBone("root");
         d->AddAnimation(names::kIdle, 2.0f);
         d->AddAnimation(names::kScrubbing, 1.0f);
+        d->AddAnimation(names::kShake, 1.2f).AddEvent(0.4f, names::kShakeEvent);
         d->AddAnimation(names::kLeftEyeFirst, 1.5f).AddEvent(0.3f, names::kDropEvent);
         d->AddAnimation(names::kLeftEyeSecond, 1.5f).AddEvent(0.3f, names::kDropEvent);
         d->AddAnimation(names::kRightEyeFirst, 1.5f).AddEvent(0.3f, names::kDropEvent);
@@ -183,7 +190,15 @@ engine::GameObject* Build(engine::World& world) {
     showerStep->_foamContainer = &kit.Find(names::kFoams)->transform();
     showerStep->_tutorialGo = kit.Hint("Hints/Shower", {0, 1, 0});
 
-    // 2 GetLampStep: the claw lowers the lamp over the eyes.
+    // 2 PlayAnimationStep: the shake, at once.
+    auto* shake = kit.Step<Pelmora::PlayAnimationStep>("ShakeStep");
+    shake->_isShowItemBarWhenStart = false;
+    shake->_animationName = names::kShake;
+    shake->_idleAnimationName = names::kIdle;
+    shake->_soundDatas = {EventSound(names::kShakeEvent, "SFX_Water_Drop")};
+    shake->_vibrateDatas = {Buzz(0, 100, names::kShakeEvent)};
+
+    // 3 GetLampStep: the claw lowers the lamp over the eyes.
     engine::GameObject* clawGo = kit.Object(names::kClaw, {0, 7.5f, 0}, false);
     auto* claw = clawGo->AddComponent<spine::SkeletonAnimation>();
     claw->skeletonDataAsset = ClawData();
@@ -195,7 +210,7 @@ engine::GameObject* Build(engine::World& world) {
     lamp->_soundDatas = {clank};
     lamp->_vibrateDatas = {Buzz(1.2f, 100)};
 
-    // 3 ClearEyesStep: a drop in each eye; the bottle hangs upside down over the eye.
+    // 4 ClearEyesStep: a drop in each eye; the bottle hangs upside down over the eye.
     kit.Target(names::kLeftEye, {-0.9f, 3.0f, 0}, {0.8f, 0.8f});
     kit.Target(names::kRightEye, {0.9f, 3.0f, 0}, {0.8f, 0.8f});
     kit.Object(names::kLeftEyeDrop, {-0.9f, 4.2f, 0})->transform().set_eulerAngles({0, 0, 180});
@@ -226,7 +241,7 @@ engine::GameObject* Build(engine::World& world) {
     eyes->_soundDatas = {EventSound(names::kDropEvent, "SFX_Water_Drop")};
     eyes->_vibrateDatas = {Buzz(0.3f, 100), Buzz(0, 50, names::kDropEvent)};
 
-    // 4 CutFeathersStep: the feathers fall where the scissors' tip passes.
+    // 5 CutFeathersStep: the feathers fall where the scissors' tip passes.
     kit.Object(names::kFeathers, {0, 0, 0}, false);
     for (size_t i = 0; i < kFeatherSpots.size(); ++i)
         Feather(kit, std::string(names::kFeathers) + "/Feather" + std::to_string(i + 1), kFeatherSpots[i], "Scissors");
@@ -250,12 +265,12 @@ engine::GameObject* Build(engine::World& world) {
     cut->_scissors = scissors;
     cut->_tutorialGo = kit.Hint("Hints/Scissors", {0, 5.3f, 0});
 
-    // 5 EatHamburgerStep: the bonus.
+    // 6 EatHamburgerStep: the bonus.
     auto* hamburger = kit.Step<EatHamburgerStep>();
     hamburger->_adsPanel = kit.AdPanel();
     hamburger->_soundDatas = {EventSound(names::kBiteEvent, "SFX_Eat")};
 
-    // 6 SuccessStepFxStep
+    // 7 SuccessStepFxStep
     kit.Step<Pelmora::SuccessStepFxStep>()->_successFx = kit.SuccessFx();
     return kit.Finish();
 }
@@ -278,11 +293,11 @@ Playthrough Play() {
     Playthrough p;
     p.TapItem(0).Sweep(names::kSponge, names::kFoams, Spots(kFoamSpots));        // 0 the sponge over every spot
     p.TapItem(1).Sweep(names::kShowerHead, names::kMonster, OverTheBody());      // 1 held until the foam is gone
-                                                                                 // 2 the claw: no input
-    p.TapItem(2).DragTo(names::kEyeDrops, names::kLeftEye);                      // 3 the left eye,
+                                                                                 // 2, 3 the shake, the claw
+    p.TapItem(2).DragTo(names::kEyeDrops, names::kLeftEye);                      // 4 the left eye,
     p.DragTo(names::kEyeDrops, names::kRightEye);                                //   then the right
-    p.TapItem(3).Sweep(names::kScissors, names::kFeathers, Spots(kFeatherSpots)); // 4 over every feather
-    p.ChooseAdOffer(names::kAdPanel, true);                                      // 5 the hamburger
+    p.TapItem(3).Sweep(names::kScissors, names::kFeathers, Spots(kFeatherSpots)); // 5 over every feather
+    p.ChooseAdOffer(names::kAdPanel, true);                                      // 6 the hamburger
     return p;
 }
 
