@@ -1,5 +1,6 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/CrazyFog/CrazyFogLevel.h"
 #include "content/levels/Tom/TomLevel.h"
 #include "platform/engine/log.h"
 
@@ -9,6 +10,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
     // Rows follow the game's level order, Tom first; each level adds its row here.
     static const std::vector<LevelEntry> levels{
         TomLevel(),
+        CrazyFogLevel(),
     };
     return levels;
 }
