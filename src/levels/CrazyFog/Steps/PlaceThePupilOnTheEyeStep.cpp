@@ -12,13 +12,7 @@ void PlaceThePupilOnTheEyeStep::StartStep() {
         return;
     }
     // The bonus eye runs without a tap: its start never brings up the bar.
-    const bool showBar = _isShowItemBarWhenStart;
-    const bool intro = _isPlayIntro;
-    _isShowItemBarWhenStart = false;
-    _isPlayIntro = false;
-    StepController::StartStep();
-    _isShowItemBarWhenStart = showBar;
-    _isPlayIntro = intro;
+    StartStepWithoutBar();
 
     const Pelmora::AskForAdsStep* ask = _adsStep.get();
     if (ask && ask->IsWatchedAds()) {
