@@ -1,6 +1,7 @@
 #include "content/levels/LevelTable.h"
 
 #include "content/levels/CrazyFog/CrazyFogLevel.h"
+#include "content/levels/Doll2/Doll2Level.h"
 #include "content/levels/Tom/TomLevel.h"
 #include "platform/engine/log.h"
 
@@ -10,6 +11,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
     // Rows follow the game's level order, Tom first; each level adds its row here.
     static const std::vector<LevelEntry> levels{
         TomLevel(),
+        Doll2Level(),
         CrazyFogLevel(),
     };
     return levels;
