@@ -22,11 +22,12 @@ std::string Gesture::Describe() const {
             return text;
         }
         case Kind::Hold: return "hold '" + object + "' for " + std::to_string(seconds) + " s";
+        case Kind::HoldUntilOff: return "hold until '" + object + "' goes off";
         case Kind::TapObject: return "tap '" + object + "'";
+        case Kind::TapWhenStill: return "tap '" + object + "' when still";
         case Kind::TapUI: return "tap UI '" + object + "'";
         case Kind::ChooseAdOffer: return std::string(watch ? "watch" : "decline") + " the ad offer '" + object + "'";
         case Kind::WaitUntil: return "wait until " + what;
-        case Kind::If: return "if " + what;
         case Kind::Wait: return "wait " + std::to_string(seconds) + " s";
     }
     return "?";
@@ -83,6 +84,22 @@ Playthrough& Playthrough::Hold(std::string object, float seconds) {
     return *this;
 }
 
+Playthrough& Playthrough::HoldUntilOff(std::string detector, std::string at, float maxSeconds) {
+    Gesture g = Make(Gesture::Kind::HoldUntilOff);
+    g.object = std::move(detector);
+    g.target = std::move(at);
+    g.seconds = maxSeconds;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::TapWhenStill(std::string object) {
+    Gesture g = Make(Gesture::Kind::TapWhenStill);
+    g.object = std::move(object);
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
 Playthrough& Playthrough::TapObject(std::string object) {
     Gesture g = Make(Gesture::Kind::TapObject);
     g.object = std::move(object);
@@ -105,6 +122,14 @@ Playthrough& Playthrough::ChooseAdOffer(std::string panel, bool watch) {
     return *this;
 }
 
+Playthrough& Playthrough::IfWatched(const Playthrough& bonus) {
+    for (Gesture g : bonus.gestures) {
+        g.onlyIfWatched = true;
+        gestures.push_back(std::move(g));
+    }
+    return *this;
+}
+
 Playthrough& Playthrough::WaitUntil(std::string what, std::function<bool(const PlayContext&)> condition,
                                     float maxSeconds) {
     Gesture g = Make(Gesture::Kind::WaitUntil);
@@ -118,15 +143,6 @@ Playthrough& Playthrough::WaitUntil(std::string what, std::function<bool(const P
 Playthrough& Playthrough::Wait(float seconds) {
     Gesture g = Make(Gesture::Kind::Wait);
     g.seconds = seconds;
-    gestures.push_back(std::move(g));
-    return *this;
-}
-
-Playthrough& Playthrough::If(std::string what, std::function<bool(const PlayContext&)> condition, Playthrough then) {
-    Gesture g = Make(Gesture::Kind::If);
-    g.what = std::move(what);
-    g.condition = std::move(condition);
-    g.then = std::move(then.gestures);
     gestures.push_back(std::move(g));
     return *this;
 }

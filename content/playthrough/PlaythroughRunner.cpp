@@ -86,6 +86,13 @@ bool ToolReady(engine::GameObject* tool) {
     return !engine::Tween::IsTweening(*tool);
 }
 
+// Whether a tween moves the object or an object above it.
+bool Moving(const engine::GameObject& go) {
+    for (const engine::Transform* t = &go.transform(); t; t = t->parent())
+        if (engine::Tween::IsTweening(t->gameObject())) return true;
+    return false;
+}
+
 // The offset from the point the player holds the tool by (its centre) to its working tip.
 engine::Vector2 TipOffset(engine::GameObject& tool) {
     if (auto* item = tool.GetComponent<Pelmora::DraggableItem>())
@@ -283,7 +290,9 @@ PlaythroughRunner::Result PlaythroughRunner::Play(const std::string& levelId, co
         return level && !loader->isBusy() && level->levelId() == levelId;
     };
     if (!WaitFor(started, timeout)) return Fail(levelId, -1, nullptr, "the level to load and start", timeout);
+    lastOfferWatched_ = false;
     for (size_t i = 0; i < playthrough.gestures.size(); ++i) {
+        if (playthrough.gestures[i].onlyIfWatched && !lastOfferWatched_) continue;  // a bonus declined
         Result r = Perform(levelId, static_cast<int>(i), playthrough.gestures[i]);
         if (!r) return r;
     }
@@ -392,6 +401,33 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             gestures_.Hold(engine::Gestures::PointOf(*find(g.object)), g.seconds);
             return {};
         }
+        case Gesture::Kind::HoldUntilOff: {
+            auto on = [&] { auto* o = find(g.object); return o && o->activeInHierarchy(); };
+            Result r = wait(on, timeout, "'" + g.object + "' to come on");
+            if (!r) return r;
+            if (g.target.empty()) {
+                const auto& s = world_.settings();
+                gestures_.PressScreen({s.screenWidth / 2.0f, s.screenHeight / 2.0f});
+            } else {
+                r = wait([&] { auto* o = find(g.target); return o && o->activeInHierarchy(); }, timeout,
+                         "'" + g.target + "' to be there");
+                if (!r) return r;
+                gestures_.Press(engine::Gestures::PointOf(*find(g.target)));
+            }
+            const double end = world_.unscaledTime() + g.seconds;
+            while (on() && world_.unscaledTime() < end) gestures_.Frames(1);
+            const bool off = !on();
+            gestures_.Release();
+            if (!off) return Fail(levelId, index, &g, "'" + g.object + "' to go off while held", g.seconds);
+            return {};
+        }
+        case Gesture::Kind::TapWhenStill: {
+            Result r = wait([&] { auto* o = find(g.object); return o && o->activeInHierarchy() && !Moving(*o); },
+                            timeout, "'" + g.object + "' to be there and at rest");
+            if (!r) return r;
+            gestures_.Tap(engine::Gestures::PointOf(*find(g.object)));
+            return {};
+        }
         case Gesture::Kind::TapObject: {
             Result r = wait([&] { auto* o = find(g.object); return o && o->activeInHierarchy(); }, timeout,
                             "'" + g.object + "' to be there");
@@ -415,14 +451,6 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             };
             return wait(holds, g.seconds, g.what);
         }
-        case Gesture::Kind::If: {
-            Pelmora::LevelController* l = Level();
-            PlayContext now{l ? &l->gameObject() : nullptr};
-            if (!g.condition || !g.condition(now)) return {};
-            for (const Gesture& then : g.then)
-                if (Result r = Perform(levelId, index, then); !r) return r;
-            return {};
-        }
         case Gesture::Kind::Wait: {
             const double end = world_.unscaledTime() + g.seconds;
             while (world_.unscaledTime() + 1e-6 < end) {
@@ -439,6 +467,7 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
 PlaythroughRunner::Result PlaythroughRunner::ChooseAdOffer(const std::string& levelId, int index, const Gesture& written) {
     Gesture g = written;
     if (offers != OfferChoice::AsWritten) g.watch = offers == OfferChoice::Watch;
+    lastOfferWatched_ = false;
     auto button = [&](const char* name) { return Level() ? PlayContext{&Level()->gameObject()}.Find(g.object + name) : nullptr; };
     auto tap = [&](const char* name) -> Result {
         // The close button slides in: it is tapped once it stands still (the watch button only
@@ -454,7 +483,10 @@ PlaythroughRunner::Result PlaythroughRunner::ChooseAdOffer(const std::string& le
     if (g.watch) {
         if (Result r = tap("/Watch"); !r) return r;
         const Reward reward = TapForReward(*button("/Watch"));
-        if (reward == Reward::Granted) return {};
+        if (reward == Reward::Granted) {
+            lastOfferWatched_ = true;
+            return {};
+        }
         if (reward == Reward::NeverClosed) return Fail(levelId, index, &g, "the rewarded advertisement to close", timeout);
         // A player who gets no reward closes the offer and plays on without the bonus.
         ++declinedForNoReward_;

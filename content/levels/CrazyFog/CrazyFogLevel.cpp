@@ -41,7 +41,6 @@ constexpr auto kRightTray = "Trays/RightTray";
 constexpr auto kLeftPupil = "Trays/LeftTray/Pupil";
 constexpr auto kRightPupil = "Trays/RightTray/Pupil";
 constexpr auto kCornHint = "Hints/Corn";
-constexpr auto kOfferStep = "Steps/AskForAdsStep";
 constexpr auto kAdPanel = "Canvas/AdPanel";
 // The monster's animations (the steps' own defaults: "Idle", "Cut", "Brushing", "Complete").
 constexpr auto kIdle = "Idle";
@@ -195,11 +194,6 @@ bool Shown(const PlayContext& c, const char* path) {
     return go && go->activeSelf();
 }
 
-const Pelmora::AskForAdsStep* Offer(const PlayContext& c) {
-    engine::GameObject* go = c.Find(names::kOfferStep);
-    return go ? go->GetComponent<Pelmora::AskForAdsStep>() : nullptr;
-}
-
 Playthrough Play() {
     Playthrough p;
     p.TapItem(0)                                                                    // 0 the corn grows
@@ -207,11 +201,8 @@ Playthrough Play() {
         .TapObject(names::kCorn);                                                   //   and is cut off
     p.Sweep(names::kToothbrush, names::kTeeth, Spots(kTeethSpots));                 // 1 every tooth
     p.TapItem(1).DragTo(names::kLeftPupil, names::kLeftEye);                        // 2 the left pupil
-    p.ChooseAdOffer(names::kAdPanel, true)                                          // 3 the offer
-        .WaitUntil("the offer to be answered",
-                   [](const PlayContext& c) { auto* o = Offer(c); return o && o->completeCount() > 0; });
-    p.If("the right pupil was bought", [](const PlayContext& c) { auto* o = Offer(c); return o && o->IsWatchedAds(); },
-         Playthrough().DragTo(names::kRightPupil, names::kRightEye));               // 4 the right pupil
+    p.ChooseAdOffer(names::kAdPanel, true);                                         // 3 the offer
+    p.IfWatched(Playthrough().DragTo(names::kRightPupil, names::kRightEye));        // 4 the right pupil
     return p;
 }
 

@@ -66,7 +66,6 @@ constexpr auto kSoapBottle = "Tools/SoapBottle";
 constexpr auto kSponge = "Tools/Sponge";
 constexpr auto kAdapter = "Adapter";
 constexpr auto kPlug = "Adapter/Plug";
-constexpr auto kOfferStep = "Steps/AskForAdsStep";
 constexpr auto kAdPanel = "Canvas/AdPanel";
 // The doll's animations.
 constexpr auto kIdle = "idle";
@@ -307,11 +306,6 @@ std::vector<Vector2> Spots(const std::vector<Vector3>& spots) {
     return path;
 }
 
-const Pelmora::AskForAdsStep* Offer(const PlayContext& c) {
-    engine::GameObject* go = c.Find(names::kOfferStep);
-    return go ? go->GetComponent<Pelmora::AskForAdsStep>() : nullptr;
-}
-
 Playthrough Play() {
     std::vector<Vector3> soapSpots = kBodySoap;
     soapSpots.insert(soapSpots.end(), kHeadSoap.begin(), kHeadSoap.end());
@@ -327,11 +321,8 @@ Playthrough Play() {
     p.TapItem(3).DragTo(names::kOilCan, names::kJoints);                          // 4 the oil
     p.TapItem(4).Sweep(names::kSoapBottle, names::kSoap, Spots(soapSpots));       // 5 soap on every circle
     p.TapItem(5).Scratch(names::kSponge, {names::kBodyDirt});                     // 6 the body
-    p.ChooseAdOffer(names::kAdPanel, true)                                        // 7 the offer
-        .WaitUntil("the offer to be answered",
-                   [](const PlayContext& c) { auto* o = Offer(c); return o && o->completeCount() > 0; });
-    p.If("the head was bought", [](const PlayContext& c) { auto* o = Offer(c); return o && o->IsWatchedAds(); },
-         Playthrough().Scratch(names::kSponge, {names::kHeadDirt}));              // 8 the head
+    p.ChooseAdOffer(names::kAdPanel, true);                                       // 7 the offer
+    p.IfWatched(Playthrough().Scratch(names::kSponge, {names::kHeadDirt}));       // 8 the head
     return p;                                                                     // 9, 10 the end
 }
 
