@@ -7,6 +7,7 @@
 //   5 SuccessStepFxStep
 #include "content/levels/CrazyFog/CrazyFogLevel.h"
 
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/Showables.h"
 #include "platform/physics2d/collider2d.h"
@@ -20,6 +21,7 @@
 #include "src/steps/Common/ClickHandler.h"
 #include "src/steps/Common/LevelAdsPanel.h"
 #include "src/steps/Template/AskForAdsStep.h"
+#include "src/steps/Tutorial/TouchTutorialHand.h"
 
 namespace content {
 
@@ -116,7 +118,10 @@ engine::GameObject* Build(engine::World& world) {
     cutCorn->_itemIndex = 0;
     cutCorn->_cornSpine = corn;
     cutCorn->_clickHandler = click;
-    cutCorn->_tutorialGo = kit.Hint(names::kCornHint, {0.6f, 3.2f, 0});
+    engine::GameObject* cornHint = kit.Hint(names::kCornHint, {0.6f, 3.2f, 0});
+    cornHint->AddComponent<Pelmora::TouchTutorialHand>()->_tfHand =
+        &kit.Object(std::string(names::kCornHint) + "/Finger", {0.6f, 3.2f, 0})->transform();
+    cutCorn->_tutorialGo = cornHint;
     auto* alert = cutCorn->gameObject().AddComponent<Pelmora::AlertEffect>();
     Pelmora::PlaySoundData snip;
     snip.PlayAfter = 0.1f;
@@ -149,7 +154,9 @@ engine::GameObject* Build(engine::World& world) {
     brushTeeth->_foamContainer = &kit.Find(names::kTeeth)->transform();
     brushTeeth->_draggableItem = brushItem;
     brushTeeth->_toothbrush = brush;
-    brushTeeth->_tutorialGo = kit.Hint("Hints/Teeth", {0, -1, 0});
+    std::vector<std::string> teeth;
+    for (size_t i = 0; i < kTeethSpots.size(); ++i) teeth.push_back(std::string(names::kTeeth) + "/Foam" + std::to_string(i + 1));
+    brushTeeth->_tutorialGo = PathHint(kit, "Hints/Teeth", teeth);
 
     // 2 PlaceThePupilOnTheEyeStep: the left eye.
     kit.Target(names::kLeftEye, {-1.0f, 2.2f, 0}, {0.8f, 0.8f})->gameObject().SetActive(false);
@@ -158,7 +165,7 @@ engine::GameObject* Build(engine::World& world) {
     left->_draggableItem = TrayWithPupil(kit, names::kLeftTray, names::kLeftPupil);
     left->_steelTray = &kit.Find(names::kLeftTray)->transform();
     left->_targetCollider = kit.Find<engine::Collider2D>(names::kLeftEye);
-    left->_tutorialGo = kit.Hint("Hints/LeftEye", {-1.0f, 2.2f, 0});
+    left->_tutorialGo = DragHint(kit, "Hints/LeftEye", names::kLeftPupil, names::kLeftEye);
     left->_placeAnimationKey = names::kLeftPlace;
     left->_completedAnimationKey = names::kLeftDone;
 

@@ -15,6 +15,7 @@
 // that animates the doll waits for a bar tap and the adapter's slide, longer than "electric".
 #include "content/levels/Doll2/Doll2Level.h"
 
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/ScratchLayer.h"
 #include "content/kit/Showables.h"
@@ -39,6 +40,7 @@
 #include "src/steps/Template/AnimationStepWithAds.h"
 #include "src/steps/Template/AskForAdsStep.h"
 #include "src/steps/Template/DragThenAnimateStep.h"
+#include "src/steps/Tutorial/CircleTutorial.h"
 
 namespace content {
 
@@ -118,6 +120,13 @@ engine::GameObject* Sprite(LevelKit& kit, const std::string& path, Vector3 posit
     return go;
 }
 
+// A marker ring that turns while it is on.
+engine::GameObject* Ring(LevelKit& kit, const std::string& path, Vector3 position) {
+    engine::GameObject* ring = Sprite(kit, path, position, false);
+    ring->AddComponent<Pelmora::Common::Tutorial::CircleTutorial>();
+    return ring;
+}
+
 engine::Collider2D* Trigger(LevelKit& kit, const std::string& path, Vector3 position, Vector2 size) {
     return kit.Target(path, position, size);
 }
@@ -146,7 +155,7 @@ engine::GameObject* Build(engine::World& world) {
     prepare->_target = kit.Find<engine::Collider2D>(names::kBack);
     prepare->_animationName = names::kOpen;
     prepare->_idleAnimationName = names::kIdle1;
-    prepare->_tutorialObjects = {kit.Hint("Hints/Screwdriver", {2.0f, 1.0f, 0})};
+    prepare->_tutorialObjects = {DragHint(kit, "Hints/Screwdriver", names::kScrewdriver, names::kBack)};
     prepare->_disabaleGos = {kit.Find(names::kCover)};
     prepare->_triggerAnimationName = names::kOpenEvent;
     Pelmora::PlaySoundData screw;
@@ -164,7 +173,6 @@ engine::GameObject* Build(engine::World& world) {
     auto* wires = kit.Step<ConnectWireStep>();
     wires->_itemIndex = 1;
     wires->_tool = pliers;
-    wires->_tutorialGo = kit.Hint("Hints/Pliers", {2.4f, -1.0f, 0});
     for (const Wire& w : kWires) {
         const std::string path = std::string(names::kMonster) + "/Wires/" + w.name;
         engine::GameObject* wireGo = kit.Object(path, {0, 0, 0});
@@ -176,13 +184,14 @@ engine::GameObject* Build(engine::World& world) {
         LineInfor line;
         line.LineHandler = cable;
         line.HeadLineCollider = head;
-        line.CircleInLine = Sprite(kit, path + "/Plug/Circle", w.head, false);
+        line.CircleInLine = Ring(kit, path + "/Plug/Circle", w.head);
         line.Thunder = Sprite(kit, path + "/Plug/Thunder", w.head);
         const std::string socket = std::string(names::kMonster) + "/Sockets/" + w.name;
         line.PlugDestinationCollider = Trigger(kit, socket, w.socket, {0.6f, 0.6f});
-        line.CircleTutorial = Sprite(kit, socket + "/Circle", w.socket, false);
+        line.CircleTutorial = Ring(kit, socket + "/Circle", w.socket);
         wires->_lines.push_back(line);
     }
+    wires->_tutorialGo = DragHint(kit, "Hints/Pliers", names::kPliers, std::string(names::kMonster) + "/Wires/Wire1/Plug");
 
     // 2 HandleObjectsStep: the adapter waits off screen, its plug not draggable yet.
     engine::GameObject* adapter = kit.Object(names::kAdapter, {-10.0f, -3.5f, 0}, false);
@@ -209,9 +218,9 @@ engine::GameObject* Build(engine::World& world) {
     power->_lineHandler = cable;
     power->_plug = plug;
     power->_electricShockDraggle = plugItem;
-    power->_circleGo = Sprite(kit, std::string(names::kPowerSocket) + "/Circle", {1.8f, -2.0f, 0}, false);
+    power->_circleGo = Ring(kit, std::string(names::kPowerSocket) + "/Circle", {1.8f, -2.0f, 0});
     power->_targetCollider = kit.Find<engine::Collider2D>(names::kPowerSocket);
-    power->_tutorialGo = kit.Hint("Hints/Plug", {0.5f, -2.8f, 0});
+    power->_tutorialGo = DragHint(kit, "Hints/Plug", names::kPlug, names::kPowerSocket);
 
     // 4 DragThenAnimateStep: oil on the joints.
     Trigger(kit, names::kJoints, {0, -0.8f, 0}, {1.6f, 1.0f});
@@ -221,7 +230,7 @@ engine::GameObject* Build(engine::World& world) {
     oil->_target = kit.Find<engine::Collider2D>(names::kJoints);
     oil->_animationName = names::kOil;
     oil->_idleAnimationName = names::kIdle4;
-    oil->_tutorialObjects = {kit.Hint("Hints/OilCan", {0, -0.8f, 0})};
+    oil->_tutorialObjects = {DragHint(kit, "Hints/OilCan", names::kOilCan, names::kJoints)};
     Pelmora::PlaySoundData drip;
     drip.IsPlayByEvent = true;
     drip.EventName = names::kOilEvent;
@@ -255,7 +264,9 @@ engine::GameObject* Build(engine::World& world) {
     soap->_foamContainer = &kit.Find(names::kSoap)->transform();
     soap->_circleContainer = &kit.Find(names::kCircles)->transform();
     soap->_draggableItem = bottleItem;
-    soap->_tutorialGo = kit.Hint("Hints/Soap", {0, 0.2f, 0});
+    std::vector<std::string> circles;
+    for (size_t i = 0; i < soapSpots.size(); ++i) circles.push_back(std::string(names::kCircles) + "/Circle" + std::to_string(i + 1));
+    soap->_tutorialGo = PathHint(kit, "Hints/Soap", circles);
 
     // 6 CleanBodyStep: the dirt of the body; the sponge's tip also takes the soap away.
     auto* spongeItem = kit.Tool(names::kSponge, kRightHome);

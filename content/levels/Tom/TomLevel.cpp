@@ -11,6 +11,7 @@
 //   7 SuccessStepFxStep
 #include "content/levels/Tom/TomLevel.h"
 
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/Showables.h"
 #include "platform/render/sprite_renderer.h"
@@ -147,6 +148,13 @@ engine::SpriteRenderer* Sprite(LevelKit& kit, const std::string& path, Vector3 p
     return kit.Object(path, position)->AddComponent<engine::SpriteRenderer>();
 }
 
+// The paths of a container's numbered children ("Monster/Foams/Foam1"...).
+std::vector<std::string> Children(const std::string& container, const std::string& child, size_t count) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < count; ++i) out.push_back(container + "/" + child + std::to_string(i + 1));
+    return out;
+}
+
 engine::GameObject* Build(engine::World& world) {
     LevelKit kit(world, names::kId);
     kit.Monster(MonsterData(), {0, 0, 0}, names::kIdle);
@@ -172,7 +180,7 @@ engine::GameObject* Build(engine::World& world) {
     scrub->_foamContainer = &kit.Find(names::kFoams)->transform();
     scrub->_draggableItem = spongeItem;
     scrub->_sponge = sponge;
-    scrub->_tutorialGo = kit.Hint("Hints/Sponge", {0, 1, 0});
+    scrub->_tutorialGo = PathHint(kit, "Hints/Sponge", Children(names::kFoams, "Foam", kFoamSpots.size()));
 
     // 1 ShowerStep: the water follows the head's nozzle and runs while the head is held.
     auto* head = kit.Tool(names::kShowerHead, kLeftHome);
@@ -188,7 +196,7 @@ engine::GameObject* Build(engine::World& world) {
     showerStep->_draggableItem = head;
     showerStep->_shower = shower;
     showerStep->_foamContainer = &kit.Find(names::kFoams)->transform();
-    showerStep->_tutorialGo = kit.Hint("Hints/Shower", {0, 1, 0});
+    showerStep->_tutorialGo = DragHint(kit, "Hints/Shower", names::kShowerHead, names::kMonster);
 
     // 2 PlayAnimationStep: the shake, at once.
     auto* shake = kit.Step<Pelmora::PlayAnimationStep>("ShakeStep");
@@ -223,7 +231,7 @@ engine::GameObject* Build(engine::World& world) {
     eyes->_itemIndex = 2;
     eyes->_draggableItem = drops;
     eyes->_eyeDropBottle = bottle;
-    eyes->_tutorialGo = kit.Hint("Hints/EyeDrops", {-0.9f, 3.5f, 0});
+    eyes->_tutorialGo = DragHint(kit, "Hints/EyeDrops", names::kEyeDrops, names::kLeftEye);
     eyes->_completedStepAnimationKey = names::kIdleEyesDone;
     ClearEyesStep::AnimationData left;
     left.EyeAnimationKey = names::kLeftEyeFirst;
@@ -263,7 +271,7 @@ engine::GameObject* Build(engine::World& world) {
     cut->_draggableItem = scissorsItem;
     cut->_featherContainer = &kit.Find(names::kFeathers)->transform();
     cut->_scissors = scissors;
-    cut->_tutorialGo = kit.Hint("Hints/Scissors", {0, 5.3f, 0});
+    cut->_tutorialGo = PathHint(kit, "Hints/Scissors", Children(names::kFeathers, "Feather", kFeatherSpots.size()));
 
     // 6 EatHamburgerStep: the bonus.
     auto* hamburger = kit.Step<EatHamburgerStep>();
