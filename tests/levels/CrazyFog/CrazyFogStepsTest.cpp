@@ -12,7 +12,7 @@
 #include "src/steps/Common/AlertEffect.h"
 #include "src/steps/Common/ClickHandler.h"
 #include "src/steps/Common/LevelAdsPanel.h"
-#include "tests/steps/Template/TemplateWorld.h"
+#include "tests/levels/LevelStepsWorld.h"
 
 namespace {
 
@@ -20,12 +20,8 @@ using namespace Pelmora::CrazyFogLevel;
 using engine::Vector2;
 using engine::Vector3;
 
-class CrazyFogSteps : public template_test::TemplateWorld {
+class CrazyFogSteps : public levels_test::LevelStepsWorld {
 protected:
-    void WaitReady(const std::string& path) {
-        auto* item = Live<Pelmora::DraggableItem>(path);
-        gestures.WaitUntil([&] { return item->dragHandler()->enabled() && !engine::Tween::IsTweening(item->gameObject()); }, 5);
-    }
     float PasteScale() const { return Live("Tools/Brush/Tip/Paste")->transform().localScale().x; }
     bool Shown(const std::string& path) const { return Live<Pelmora::TomLevel::Foam>(path)->IsShowed(); }
 

@@ -18,7 +18,7 @@
 #include "src/steps/Common/LevelAdsPanel.h"
 #include "src/steps/Scratch/ScratchHandler.h"
 #include "src/steps/Template/AskForAdsStep.h"
-#include "tests/steps/Template/TemplateWorld.h"
+#include "tests/levels/LevelStepsWorld.h"
 
 namespace {
 
@@ -26,15 +26,7 @@ using namespace Pelmora::Doll2;
 using engine::Vector2;
 using engine::Vector3;
 
-class Doll2Steps : public template_test::TemplateWorld {
-protected:
-    void WaitReady(const std::string& path) {
-        auto* item = Live<Pelmora::DraggableItem>(path);
-        gestures.WaitUntil([&] { return item->dragHandler()->enabled() && !engine::Tween::IsTweening(item->gameObject()); }, 5);
-    }
-    bool Active(const std::string& path) const { return Live(path)->activeSelf(); }
-    Vector2 At(const std::string& path) const { return Live(path)->transform().position().xy(); }
-};
+class Doll2Steps : public levels_test::LevelStepsWorld {};
 
 class Wires : public Doll2Steps {
 protected:

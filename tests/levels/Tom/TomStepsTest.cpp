@@ -18,7 +18,7 @@
 #include "src/levels/Tom/Utils/DragLimitBox.h"
 #include "src/levels/Tom/Utils/SmoothFollower.h"
 #include "src/steps/Common/LevelAdsPanel.h"
-#include "tests/steps/Template/TemplateWorld.h"
+#include "tests/levels/LevelStepsWorld.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using namespace Pelmora::TomLevel;
 using engine::Vector2;
 using engine::Vector3;
 
-class TomSteps : public template_test::TemplateWorld {
+class TomSteps : public levels_test::LevelStepsWorld {
 protected:
     // Blobs under "Monster/Foams" (active), at these heights, in this hierarchy order.
     void Foams(const std::vector<float>& heights) {
@@ -73,8 +73,7 @@ protected:
     // is forgotten.
     void ArmTool(const std::string& path) {
         TapItem(0);
-        auto* item = Live<Pelmora::DraggableItem>(path);
-        gestures.WaitUntil([&] { return item->dragHandler()->enabled() && !engine::Tween::IsTweening(item->gameObject()); }, 5);
+        WaitReady(path);
         audio.plays.clear();
         vibrationMark = device.Vibrations().size();
     }
@@ -82,7 +81,6 @@ protected:
         const auto& all = device.Vibrations();
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(vibrationMark, all.size())), all.end()};
     }
-    static Vector2 XY(const engine::GameObject& go) { return go.transform().position().xy(); }
 
     size_t vibrationMark = 0;
 };
@@ -184,8 +182,7 @@ protected:
     }
     // Drops the bottle on an eye and plays the eye through; the monster's animation then.
     std::string DropOn(Vector2 eye) {
-        auto* bottle = Live<Pelmora::DraggableItem>("Tools/Bottle");
-        gestures.WaitUntil([&] { return bottle->dragHandler()->enabled() && !engine::Tween::IsTweening(bottle->gameObject()); }, 5);
+        WaitReady("Tools/Bottle");
         DropToolAt("Tools/Bottle", eye);
         Frames(31);  // the flight into place
         return Track0();
@@ -338,12 +335,12 @@ TEST_F(TomSteps, TheDragLimitBoxKeepsADraggedObjectWithinItsBox) {
     thing->SetActive(true);
     Frames(31);
     gestures.Press({0, 0}).MoveTo({8, -6}, 10);
-    EXPECT_EQ(XY(*thing), Vector2(5, -3));
+    EXPECT_EQ(At("Tools/Thing"), Vector2(5, -3));
     gestures.MoveTo({-7, 4}, 10);
-    EXPECT_EQ(XY(*thing), Vector2(-5, 3));
+    EXPECT_EQ(At("Tools/Thing"), Vector2(-5, 3));
     gestures.Release();
     Frames(60);
-    EXPECT_EQ(XY(*thing), Vector2(0, 0));  // home again
+    EXPECT_EQ(At("Tools/Thing"), Vector2(0, 0));  // home again
 }
 
 TEST_F(TomSteps, TheSmoothFollowerCatchesUpAndLeansOnlyWhileItsTargetMoves) {
