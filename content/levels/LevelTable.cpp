@@ -1,7 +1,9 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/CrazyFog/CrazyFogLevel.h"
 #include "content/levels/Doll2/Doll2Level.h"
+#include "content/levels/TatataSahur/TatataSahurLevel.h"
 #include "content/levels/Tom/TomLevel.h"
 #include "platform/engine/log.h"
 
@@ -13,6 +15,8 @@ const std::vector<LevelEntry>& ShippedLevels() {
         TomLevel(),
         Doll2Level(),
         CrazyFogLevel(),
+        TatataSahurLevel(),
+        CapuchinoLevel(),
     };
     return levels;
 }

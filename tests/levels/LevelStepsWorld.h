@@ -1,23 +1,65 @@
 #pragma once
-// The world of the level steps' tests: the template tests' world (a kit-built level, instantiated
-// and started as the loader would) with what the level tests ask of a tool and an object.
+// The world of the level steps' tests: the template world (a kit-built level, instantiated and
+// started as the loader would) with the moves a player makes with a tool, an ad-gated step that
+// takes a set answer, and what the tests read back (sound times, vibrations, the monster's x).
 #include <string>
 
-#include "platform/tween/tween.h"
-#include "tests/steps/Template/TemplateWorld.h"
+#include "src/steps/Template/AdsStep.h"
+#include "tests/steps/Template/TemplateStepsWorld.h"
 
-namespace levels_test {
+namespace level_test {
 
-class LevelStepsWorld : public template_test::TemplateWorld {
-protected:
-    // Steps until the tool at `path` has stopped sliding and can be picked up.
-    void WaitReady(const std::string& path) {
-        auto* item = Live<Pelmora::DraggableItem>(path);
-        gestures.WaitUntil(
-            [&] { return item->dragHandler()->enabled() && !engine::Tween::IsTweening(item->gameObject()); }, 5);
+// An ad-gated step that takes a set answer at once, so that the steps after it read it.
+class AnsweredOffer : public Pelmora::AdsStep {
+public:
+    bool answer = false;
+    void StartStep() override {
+        StepController::StartStep();
+        SetWatchedAds(answer);
+        CompleteStep();
     }
-    bool Active(const std::string& path) const { return Live(path)->activeSelf(); }
-    engine::Vector2 At(const std::string& path) const { return Live(path)->transform().position().xy(); }
 };
 
-}  // namespace levels_test
+class LevelStepsWorld : public template_test::TemplateStepsWorld {
+protected:
+    // The answered offer as a step of the level (no intro: the bar's pops would vibrate among the
+    // steps' own vibrations).
+    AnsweredOffer* Offer(bool watched) {
+        auto* offer = kit().Step<AnsweredOffer>("Offer");
+        offer->answer = watched;
+        return offer;
+    }
+
+    // Picks the tool up once it is ready (and has finished growing in the hand).
+    void PickUp(Pelmora::DraggableItem& tool) {
+        WaitForTool(tool);
+        gestures.Press(engine::Gestures::PointOf(tool.gameObject()));
+        Frames(12);
+    }
+    // Moves the held tool's tip onto the point, one frame more so that the steps (which run
+    // before the tools in a frame) see it there.
+    void TipTo(Pelmora::DraggableItem& tool, engine::Vector2 at) {
+        const engine::Vector3 tip = tool.HitPointPos() - tool.transform().position();
+        gestures.MoveTo({at.x - tip.x, at.y - tip.y}, 6);
+        Frames(1);
+    }
+
+    // The tool at a path of the level, once it is ready to be picked up.
+    void WaitForTool(const std::string& path) { WaitForTool(*Live<Pelmora::DraggableItem>(path)); }
+    using TemplateStepsWorld::WaitForTool;
+    // An object of the level by its path: switched on, where it is.
+    bool Active(const std::string& path) const { return Live(path)->activeSelf(); }
+    engine::Vector2 At(const std::string& path) const { return Live(path)->transform().position().xy(); }
+
+    // Game time of the first request to play the sound (-1 when none).
+    float TimeOfPlay(ESound s) const {
+        for (const auto& p : audio.plays)
+            if (p.sound == s) return p.time;
+        return -1;
+    }
+    size_t Vibrations() const { return device.Vibrations().size(); }
+    float MonsterX() const { return monster()->transform().position().x; }
+    bool LevelComplete() const { return level->GetComponent<Pelmora::LevelController>()->isCompleted(); }
+};
+
+}  // namespace level_test

@@ -7,7 +7,9 @@
 //   5 SuccessStepFxStep
 #include "content/levels/CrazyFog/CrazyFogLevel.h"
 
+#include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
+#include "content/kit/PathHint.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/Showables.h"
 #include "platform/physics2d/collider2d.h"
@@ -21,7 +23,6 @@
 #include "src/steps/Common/ClickHandler.h"
 #include "src/steps/Common/LevelAdsPanel.h"
 #include "src/steps/Template/AskForAdsStep.h"
-#include "src/steps/Tutorial/TouchTutorialHand.h"
 
 namespace content {
 
@@ -118,23 +119,10 @@ engine::GameObject* Build(engine::World& world) {
     cutCorn->_itemIndex = 0;
     cutCorn->_cornSpine = corn;
     cutCorn->_clickHandler = click;
-    engine::GameObject* cornHint = kit.Hint(names::kCornHint, {0.6f, 3.2f, 0});
-    cornHint->AddComponent<Pelmora::TouchTutorialHand>()->_tfHand =
-        &kit.Object(std::string(names::kCornHint) + "/Finger", {0.6f, 3.2f, 0})->transform();
-    cutCorn->_tutorialGo = cornHint;
+    cutCorn->_tutorialGo = TapHint(kit, names::kCornHint, {0.6f, 3.2f, 0});
     auto* alert = cutCorn->gameObject().AddComponent<Pelmora::AlertEffect>();
-    Pelmora::PlaySoundData snip;
-    snip.PlayAfter = 0.1f;
-    snip.SoundPlayConfig.SoundName = "SFX_Cutcorn";
-    Pelmora::PlaySoundData fall;
-    fall.IsPlayByEvent = true;
-    fall.EventName = names::kCutEvent;
-    fall.SoundPlayConfig.SoundName = "SFX_corndrop";
-    alert->_soundDatas = {snip, fall};
-    Pelmora::PlayVibrationData buzz;
-    buzz.IsPlayByEvent = true;
-    buzz.EventName = names::kCutEvent;
-    alert->_vibrateDatas = {buzz};
+    alert->_soundDatas = {TimedSound(0.1f, "SFX_Cutcorn"), EventSound(names::kCutEvent, "SFX_corndrop")};
+    alert->_vibrateDatas = {EventVibration(names::kCutEvent)};
     cutCorn->_alertEffect = alert;
 
     // 1 BrushTeethStep: foam on each tooth; the brush's tip carries the Toothbrush and its trigger.
@@ -154,8 +142,9 @@ engine::GameObject* Build(engine::World& world) {
     brushTeeth->_foamContainer = &kit.Find(names::kTeeth)->transform();
     brushTeeth->_draggableItem = brushItem;
     brushTeeth->_toothbrush = brush;
-    std::vector<std::string> teeth;
-    for (size_t i = 0; i < kTeethSpots.size(); ++i) teeth.push_back(std::string(names::kTeeth) + "/Foam" + std::to_string(i + 1));
+    std::vector<engine::Transform*> teeth;
+    for (size_t i = 0; i < kTeethSpots.size(); ++i)
+        teeth.push_back(&kit.Find(std::string(names::kTeeth) + "/Foam" + std::to_string(i + 1))->transform());
     brushTeeth->_tutorialGo = PathHint(kit, "Hints/Teeth", teeth);
 
     // 2 PlaceThePupilOnTheEyeStep: the left eye.
@@ -165,7 +154,7 @@ engine::GameObject* Build(engine::World& world) {
     left->_draggableItem = TrayWithPupil(kit, names::kLeftTray, names::kLeftPupil);
     left->_steelTray = &kit.Find(names::kLeftTray)->transform();
     left->_targetCollider = kit.Find<engine::Collider2D>(names::kLeftEye);
-    left->_tutorialGo = DragHint(kit, "Hints/LeftEye", names::kLeftPupil, names::kLeftEye);
+    left->_tutorialGo = DragHint(kit, "Hints/LeftEye", *left->_draggableItem, *left->_targetCollider);
     left->_placeAnimationKey = names::kLeftPlace;
     left->_completedAnimationKey = names::kLeftDone;
 

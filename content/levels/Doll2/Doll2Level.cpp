@@ -15,7 +15,9 @@
 // that animates the doll waits for a bar tap and the adapter's slide, longer than "electric".
 #include "content/levels/Doll2/Doll2Level.h"
 
+#include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
+#include "content/kit/PathHint.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/ScratchLayer.h"
 #include "content/kit/Showables.h"
@@ -40,7 +42,6 @@
 #include "src/steps/Template/AnimationStepWithAds.h"
 #include "src/steps/Template/AskForAdsStep.h"
 #include "src/steps/Template/DragThenAnimateStep.h"
-#include "src/steps/Tutorial/CircleTutorial.h"
 
 namespace content {
 
@@ -120,13 +121,6 @@ engine::GameObject* Sprite(LevelKit& kit, const std::string& path, Vector3 posit
     return go;
 }
 
-// A marker ring that turns while it is on.
-engine::GameObject* Ring(LevelKit& kit, const std::string& path, Vector3 position) {
-    engine::GameObject* ring = Sprite(kit, path, position, false);
-    ring->AddComponent<Pelmora::Common::Tutorial::CircleTutorial>();
-    return ring;
-}
-
 engine::Collider2D* Trigger(LevelKit& kit, const std::string& path, Vector3 position, Vector2 size) {
     return kit.Target(path, position, size);
 }
@@ -155,13 +149,10 @@ engine::GameObject* Build(engine::World& world) {
     prepare->_target = kit.Find<engine::Collider2D>(names::kBack);
     prepare->_animationName = names::kOpen;
     prepare->_idleAnimationName = names::kIdle1;
-    prepare->_tutorialObjects = {DragHint(kit, "Hints/Screwdriver", names::kScrewdriver, names::kBack)};
+    prepare->_tutorialObjects = {DragHint(kit, "Hints/Screwdriver", *prepare->_draggableItem, *prepare->_target)};
     prepare->_disabaleGos = {kit.Find(names::kCover)};
     prepare->_triggerAnimationName = names::kOpenEvent;
-    Pelmora::PlaySoundData screw;
-    screw.PlayAfter = 0.2f;
-    screw.SoundPlayConfig.SoundName = "SFX_Drilling";
-    prepare->_soundDatas = {screw};
+    prepare->_soundDatas = {TimedSound(0.2f, "SFX_Drilling")};
 
     // 1 ConnectWireStep: two sagging wires, their heads where the pliers grip, their sockets.
     auto* pliersItem = kit.Tool(names::kPliers, kRightHome);
@@ -184,14 +175,14 @@ engine::GameObject* Build(engine::World& world) {
         LineInfor line;
         line.LineHandler = cable;
         line.HeadLineCollider = head;
-        line.CircleInLine = Ring(kit, path + "/Plug/Circle", w.head);
+        line.CircleInLine = CircleHint(kit, path + "/Plug/Circle", w.head);
         line.Thunder = Sprite(kit, path + "/Plug/Thunder", w.head);
         const std::string socket = std::string(names::kMonster) + "/Sockets/" + w.name;
         line.PlugDestinationCollider = Trigger(kit, socket, w.socket, {0.6f, 0.6f});
-        line.CircleTutorial = Ring(kit, socket + "/Circle", w.socket);
+        line.CircleTutorial = CircleHint(kit, socket + "/Circle", w.socket);
         wires->_lines.push_back(line);
     }
-    wires->_tutorialGo = DragHint(kit, "Hints/Pliers", names::kPliers, std::string(names::kMonster) + "/Wires/Wire1/Plug");
+    wires->_tutorialGo = DragHint(kit, "Hints/Pliers", *pliersItem, *wires->_lines.front().HeadLineCollider);
 
     // 2 HandleObjectsStep: the adapter waits off screen, its plug not draggable yet.
     engine::GameObject* adapter = kit.Object(names::kAdapter, {-10.0f, -3.5f, 0}, false);
@@ -218,9 +209,9 @@ engine::GameObject* Build(engine::World& world) {
     power->_lineHandler = cable;
     power->_plug = plug;
     power->_electricShockDraggle = plugItem;
-    power->_circleGo = Ring(kit, std::string(names::kPowerSocket) + "/Circle", {1.8f, -2.0f, 0});
+    power->_circleGo = CircleHint(kit, std::string(names::kPowerSocket) + "/Circle", {1.8f, -2.0f, 0});
     power->_targetCollider = kit.Find<engine::Collider2D>(names::kPowerSocket);
-    power->_tutorialGo = DragHint(kit, "Hints/Plug", names::kPlug, names::kPowerSocket);
+    power->_tutorialGo = DragHint(kit, "Hints/Plug", *plugItem, *power->_targetCollider);
 
     // 4 DragThenAnimateStep: oil on the joints.
     Trigger(kit, names::kJoints, {0, -0.8f, 0}, {1.6f, 1.0f});
@@ -230,12 +221,8 @@ engine::GameObject* Build(engine::World& world) {
     oil->_target = kit.Find<engine::Collider2D>(names::kJoints);
     oil->_animationName = names::kOil;
     oil->_idleAnimationName = names::kIdle4;
-    oil->_tutorialObjects = {DragHint(kit, "Hints/OilCan", names::kOilCan, names::kJoints)};
-    Pelmora::PlaySoundData drip;
-    drip.IsPlayByEvent = true;
-    drip.EventName = names::kOilEvent;
-    drip.SoundPlayConfig.SoundName = "SFX_Water_Drop";
-    oil->_soundDatas = {drip};
+    oil->_tutorialObjects = {DragHint(kit, "Hints/OilCan", *oil->_draggableItem, *oil->_target)};
+    oil->_soundDatas = {EventSound(names::kOilEvent, "SFX_Water_Drop")};
 
     // 5 SoapStep: a blob on every circle; the spray's tip raises them.
     kit.Object(names::kSoap, {0, 0, 0});
@@ -264,8 +251,9 @@ engine::GameObject* Build(engine::World& world) {
     soap->_foamContainer = &kit.Find(names::kSoap)->transform();
     soap->_circleContainer = &kit.Find(names::kCircles)->transform();
     soap->_draggableItem = bottleItem;
-    std::vector<std::string> circles;
-    for (size_t i = 0; i < soapSpots.size(); ++i) circles.push_back(std::string(names::kCircles) + "/Circle" + std::to_string(i + 1));
+    std::vector<engine::Transform*> circles;
+    for (size_t i = 0; i < soapSpots.size(); ++i)
+        circles.push_back(&kit.Find(std::string(names::kCircles) + "/Circle" + std::to_string(i + 1))->transform());
     soap->_tutorialGo = PathHint(kit, "Hints/Soap", circles);
 
     // 6 CleanBodyStep: the dirt of the body; the sponge's tip also takes the soap away.

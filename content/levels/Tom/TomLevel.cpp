@@ -11,7 +11,9 @@
 //   7 SuccessStepFxStep
 #include "content/levels/Tom/TomLevel.h"
 
+#include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
+#include "content/kit/PathHint.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/Showables.h"
 #include "platform/render/sprite_renderer.h"
@@ -127,31 +129,15 @@ spine::SkeletonDataAsset ScissorsData() {
     return data;
 }
 
-Pelmora::PlaySoundData EventSound(const char* eventName, const char* sound) {
-    Pelmora::PlaySoundData cue;
-    cue.IsPlayByEvent = true;
-    cue.EventName = eventName;
-    cue.SoundPlayConfig.SoundName = sound;
-    return cue;
-}
-
-Pelmora::PlayVibrationData Buzz(float after, int ms, const char* eventName = nullptr) {
-    Pelmora::PlayVibrationData cue;
-    cue.IsPlayByEvent = eventName != nullptr;
-    if (eventName) cue.EventName = eventName;
-    cue.PlayAfter = after;
-    cue.Duration = ms;
-    return cue;
-}
-
 engine::SpriteRenderer* Sprite(LevelKit& kit, const std::string& path, Vector3 position) {
     return kit.Object(path, position)->AddComponent<engine::SpriteRenderer>();
 }
 
-// The paths of a container's numbered children ("Monster/Foams/Foam1"...).
-std::vector<std::string> Children(const std::string& container, const std::string& child, size_t count) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < count; ++i) out.push_back(container + "/" + child + std::to_string(i + 1));
+// The transforms of a container's numbered children ("Monster/Foams/Foam1"...).
+std::vector<engine::Transform*> Children(LevelKit& kit, const std::string& container, const std::string& child,
+                                         size_t count) {
+    std::vector<engine::Transform*> out;
+    for (size_t i = 0; i < count; ++i) out.push_back(&kit.Find(container + "/" + child + std::to_string(i + 1))->transform());
     return out;
 }
 
@@ -180,7 +166,7 @@ engine::GameObject* Build(engine::World& world) {
     scrub->_foamContainer = &kit.Find(names::kFoams)->transform();
     scrub->_draggableItem = spongeItem;
     scrub->_sponge = sponge;
-    scrub->_tutorialGo = PathHint(kit, "Hints/Sponge", Children(names::kFoams, "Foam", kFoamSpots.size()));
+    scrub->_tutorialGo = PathHint(kit, "Hints/Sponge", Children(kit, names::kFoams, "Foam", kFoamSpots.size()));
 
     // 1 ShowerStep: the water follows the head's nozzle and runs while the head is held.
     auto* head = kit.Tool(names::kShowerHead, kLeftHome);
@@ -196,7 +182,7 @@ engine::GameObject* Build(engine::World& world) {
     showerStep->_draggableItem = head;
     showerStep->_shower = shower;
     showerStep->_foamContainer = &kit.Find(names::kFoams)->transform();
-    showerStep->_tutorialGo = DragHint(kit, "Hints/Shower", names::kShowerHead, names::kMonster);
+    showerStep->_tutorialGo = DragHint(kit, "Hints/Shower", head->transform(), kit.Find(names::kMonster)->transform());
 
     // 2 PlayAnimationStep: the shake, at once.
     auto* shake = kit.Step<Pelmora::PlayAnimationStep>("ShakeStep");
@@ -204,7 +190,7 @@ engine::GameObject* Build(engine::World& world) {
     shake->_animationName = names::kShake;
     shake->_idleAnimationName = names::kIdle;
     shake->_soundDatas = {EventSound(names::kShakeEvent, "SFX_Water_Drop")};
-    shake->_vibrateDatas = {Buzz(0, 100, names::kShakeEvent)};
+    shake->_vibrateDatas = {EventVibration(names::kShakeEvent)};
 
     // 3 GetLampStep: the claw lowers the lamp over the eyes.
     engine::GameObject* clawGo = kit.Object(names::kClaw, {0, 7.5f, 0}, false);
@@ -212,11 +198,8 @@ engine::GameObject* Build(engine::World& world) {
     claw->skeletonDataAsset = ClawData();
     auto* lamp = kit.Step<GetLampStep>();
     lamp->_clampAnimation = claw;
-    Pelmora::PlaySoundData clank;
-    clank.PlayAfter = 1.2f;
-    clank.SoundPlayConfig.SoundName = "SFX_metal_drop";
-    lamp->_soundDatas = {clank};
-    lamp->_vibrateDatas = {Buzz(1.2f, 100)};
+    lamp->_soundDatas = {TimedSound(1.2f, "SFX_metal_drop")};
+    lamp->_vibrateDatas = {TimedVibration(1.2f)};
 
     // 4 ClearEyesStep: a drop in each eye; the bottle hangs upside down over the eye.
     kit.Target(names::kLeftEye, {-0.9f, 3.0f, 0}, {0.8f, 0.8f});
@@ -231,7 +214,7 @@ engine::GameObject* Build(engine::World& world) {
     eyes->_itemIndex = 2;
     eyes->_draggableItem = drops;
     eyes->_eyeDropBottle = bottle;
-    eyes->_tutorialGo = DragHint(kit, "Hints/EyeDrops", names::kEyeDrops, names::kLeftEye);
+    eyes->_tutorialGo = DragHint(kit, "Hints/EyeDrops", drops->transform(), kit.Find(names::kLeftEye)->transform());
     eyes->_completedStepAnimationKey = names::kIdleEyesDone;
     ClearEyesStep::AnimationData left;
     left.EyeAnimationKey = names::kLeftEyeFirst;
@@ -247,7 +230,7 @@ engine::GameObject* Build(engine::World& world) {
     right.EyeTarget = &kit.Find(names::kRightEyeDrop)->transform();
     eyes->_eyesData = {left, right};
     eyes->_soundDatas = {EventSound(names::kDropEvent, "SFX_Water_Drop")};
-    eyes->_vibrateDatas = {Buzz(0.3f, 100), Buzz(0, 50, names::kDropEvent)};
+    eyes->_vibrateDatas = {TimedVibration(0.3f), EventVibration(names::kDropEvent, 50)};
 
     // 5 CutFeathersStep: the feathers fall where the scissors' tip passes.
     kit.Object(names::kFeathers, {0, 0, 0}, false);
@@ -271,7 +254,7 @@ engine::GameObject* Build(engine::World& world) {
     cut->_draggableItem = scissorsItem;
     cut->_featherContainer = &kit.Find(names::kFeathers)->transform();
     cut->_scissors = scissors;
-    cut->_tutorialGo = PathHint(kit, "Hints/Scissors", Children(names::kFeathers, "Feather", kFeatherSpots.size()));
+    cut->_tutorialGo = PathHint(kit, "Hints/Scissors", Children(kit, names::kFeathers, "Feather", kFeatherSpots.size()));
 
     // 6 EatHamburgerStep: the bonus.
     auto* hamburger = kit.Step<EatHamburgerStep>();

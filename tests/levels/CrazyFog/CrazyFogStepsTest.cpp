@@ -20,7 +20,7 @@ using namespace Pelmora::CrazyFogLevel;
 using engine::Vector2;
 using engine::Vector3;
 
-class CrazyFogSteps : public levels_test::LevelStepsWorld {
+class CrazyFogSteps : public level_test::LevelStepsWorld {
 protected:
     float PasteScale() const { return Live("Tools/Brush/Tip/Paste")->transform().localScale().x; }
     bool Shown(const std::string& path) const { return Live<Pelmora::TomLevel::Foam>(path)->IsShowed(); }
@@ -71,7 +71,7 @@ TEST_F(CrazyFogSteps, ThePasteShrinksToWhatIsLeftAndTheBrushingEndsHalfASecondTh
     step->_toothbrush = brush;
     Play();
     EXPECT_EQ(Track0(), "Idle");
-    WaitReady("Tools/Brush");  // it came by itself
+    WaitForTool("Tools/Brush");  // it came by itself
 
     const Vector2 tipOffset{0, 0.5f};
     gestures.Press({3, -5}).MoveTo(Vector2{-1, 0} - tipOffset, 10).MoveTo(Vector2{0, 0} - tipOffset, 10);
@@ -85,7 +85,7 @@ TEST_F(CrazyFogSteps, ThePasteShrinksToWhatIsLeftAndTheBrushingEndsHalfASecondTh
     EXPECT_TRUE(Live("Tools/Brush/Idle")->activeSelf());
     EXPECT_EQ(stepEvents, 0);
 
-    WaitReady("Tools/Brush");
+    WaitForTool("Tools/Brush");
     gestures.Press({3, -5}).MoveTo(Vector2{1, 0} - tipOffset, 10).Release();
     EXPECT_TRUE(Shown("Monster/Teeth/F2"));
     EXPECT_FALSE(Live("Tools/Brush")->activeSelf());
@@ -154,7 +154,7 @@ TEST_F(CrazyFogSteps, APupilDroppedOffTheEyeGoesHomeAndOnTheEyeTheTrayLeaves) {
     Frames(31);
     EXPECT_FLOAT_EQ(Live("Trays/Left")->transform().position().x, 0.0f);
     EXPECT_TRUE(Live("Monster/LeftEye")->activeSelf());
-    WaitReady("Trays/Left/Pupil");
+    WaitForTool("Trays/Left/Pupil");
 
     DropToolAt("Trays/Left/Pupil", {3, 2});
     Frames(60);
@@ -204,7 +204,7 @@ TEST_P(BonusEye, WatchedItRunsWithoutATapAndDeclinedItCompletesAtOnceWithoutTheB
         EXPECT_EQ(stepEvents, 2);
         EXPECT_TRUE(Live("Trays/Right")->activeSelf());  // no tap needed
         Frames(31);
-        WaitReady("Trays/Right/Pupil");
+        WaitForTool("Trays/Right/Pupil");
         DropToolAt("Trays/Right/Pupil", {1, 2});
         Frames(31);
         EXPECT_EQ(stepEvents, 3);

@@ -26,7 +26,7 @@ using namespace Pelmora::Doll2;
 using engine::Vector2;
 using engine::Vector3;
 
-class Doll2Steps : public levels_test::LevelStepsWorld {};
+class Doll2Steps : public level_test::LevelStepsWorld {};
 
 class Wires : public Doll2Steps {
 protected:
@@ -66,7 +66,7 @@ TEST_F(Wires, ThePliersGripTheFirstWireInListOrderCarryItThroughADropAndPlugIt) 
     Build();
     Play();
     TapItem(0);
-    WaitReady("Tools/Pliers");
+    WaitForTool("Tools/Pliers");
     EXPECT_TRUE(Active("Monster/A/Plug/Circle"));
     EXPECT_TRUE(Active("Monster/BSocket/Circle"));
 
@@ -81,7 +81,7 @@ TEST_F(Wires, ThePliersGripTheFirstWireInListOrderCarryItThroughADropAndPlugIt) 
     EXPECT_EQ(At("Monster/A/Plug"), At("Tools/Pliers/Head"));
     EXPECT_TRUE(Active("Monster/B/Plug/Thunder"));
 
-    WaitReady("Tools/Pliers");
+    WaitForTool("Tools/Pliers");
     gestures.Press({3, -5}).MoveTo(Vector2{-1, 1} - tip, 10);
     EXPECT_FALSE(Live<ConnectWireStep>("Steps/Wires")->IsHavingWire());
     EXPECT_EQ(At("Monster/A/Plug"), Vector2(-1, 1));
@@ -122,7 +122,7 @@ TEST_F(Doll2Steps, ThePowerPlugBesideItsSocketGoesHomeAndInItPowersTheMonster) {
     Frames(30);
     EXPECT_FLOAT_EQ(At("Adapter").x, -2.5f);
     EXPECT_TRUE(Active("Monster/Socket/Circle"));
-    WaitReady("Adapter/Plug");
+    WaitForTool("Adapter/Plug");
     const Vector2 home = At("Adapter/Plug");
 
     DropToolAt("Adapter/Plug", {0, 1});  // beside the socket
@@ -131,7 +131,7 @@ TEST_F(Doll2Steps, ThePowerPlugBesideItsSocketGoesHomeAndInItPowersTheMonster) {
     EXPECT_EQ(stepEvents, 0);
 
     audio.plays.clear();
-    WaitReady("Adapter/Plug");
+    WaitForTool("Adapter/Plug");
     gestures.Press(home).MoveTo(Vector2{2, 1} - Vector2{0, 0.5f}, 10);
     EXPECT_FALSE(Active("Adapter/Plug/Head"));
     EXPECT_FALSE(Active("Monster/Socket/Circle"));
@@ -170,7 +170,7 @@ TEST_F(Doll2Steps, ThePreparationSwitchesItsPartsOffAtItsTriggerEventOnly) {
     Frames(31);
     EXPECT_FLOAT_EQ(Live("Monster")->transform().localPosition().x, 2.0f);
     EXPECT_FLOAT_EQ(At("Tools/Screwdriver").x, -2.85f);
-    WaitReady("Tools/Screwdriver");
+    WaitForTool("Tools/Screwdriver");
     DropToolAt("Tools/Screwdriver", {2, 1});
     Frames(20);  // past "creak"
     EXPECT_TRUE(Active("Monster/Cover"));
@@ -205,7 +205,7 @@ TEST_F(Doll2Steps, SoapOnABlobBeyondTheLastCirclePutsNoCircleOut) {
     step->_draggableItem = bottle;
     Play();
     TapItem(0);
-    WaitReady("Tools/Bottle");
+    WaitForTool("Tools/Bottle");
     EXPECT_TRUE(Active("Monster/Circles/C0") && Active("Monster/Circles/C1"));
 
     const Vector2 tip{0, 0.5f};

@@ -26,7 +26,7 @@ using namespace Pelmora::TomLevel;
 using engine::Vector2;
 using engine::Vector3;
 
-class TomSteps : public levels_test::LevelStepsWorld {
+class TomSteps : public level_test::LevelStepsWorld {
 protected:
     // Blobs under "Monster/Foams" (active), at these heights, in this hierarchy order.
     void Foams(const std::vector<float>& heights) {
@@ -73,11 +73,11 @@ protected:
     // is forgotten.
     void ArmTool(const std::string& path) {
         TapItem(0);
-        WaitReady(path);
+        WaitForTool(path);
         audio.plays.clear();
         vibrationMark = device.Vibrations().size();
     }
-    std::vector<int64_t> Vibrations() const {
+    std::vector<int64_t> VibrationsSinceArmed() const {
         const auto& all = device.Vibrations();
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(vibrationMark, all.size())), all.end()};
     }
@@ -182,7 +182,7 @@ protected:
     }
     // Drops the bottle on an eye and plays the eye through; the monster's animation then.
     std::string DropOn(Vector2 eye) {
-        WaitReady("Tools/Bottle");
+        WaitForTool("Tools/Bottle");
         DropToolAt("Tools/Bottle", eye);
         Frames(31);  // the flight into place
         return Track0();
@@ -204,7 +204,7 @@ TEST_P(ClearEyes, TheFirstEyePlaysItsAnimationAndTheSecondItsCompleteAnimationWh
     EXPECT_EQ(Track0(), a + "_idle");
     EXPECT_TRUE(Live("Tools/Bottle/Picture")->activeSelf());
     EXPECT_EQ(audio.PlayedNames(), (std::vector<std::string>{"SFX_Pick", "SFX_Drop", "SFX_Water_Drop"}));
-    EXPECT_EQ(Vibrations(), std::vector<int64_t>{40});
+    EXPECT_EQ(VibrationsSinceArmed(), std::vector<int64_t>{40});
 
     // The cleared eye takes no second drop: the bottle goes home.
     EXPECT_EQ(DropOn(first), a + "_idle");
@@ -246,11 +246,11 @@ TEST_F(TomSteps, AFeatherCutWhileTheSnipStillSoundsFallsWithoutSnipOrVibration) 
     gestures.Press({3, -5}).MoveTo(Vector2{-1, 3} - tipOffset, 10);
     EXPECT_EQ(Track0(), "step_10_1");
     ASSERT_TRUE(Live<Feathers>("Monster/Feathers/A")->IsShowed());
-    EXPECT_EQ(Vibrations(), std::vector<int64_t>{100});
+    EXPECT_EQ(VibrationsSinceArmed(), std::vector<int64_t>{100});
     audio.playing.insert(ESound::SFX_Scissors);  // the snip still sounds
     gestures.MoveTo(Vector2{1, 3} - tipOffset, 10).Release();
     EXPECT_TRUE(Live<Feathers>("Monster/Feathers/B")->IsShowed());
-    EXPECT_EQ(Vibrations(), std::vector<int64_t>{100});
+    EXPECT_EQ(VibrationsSinceArmed(), std::vector<int64_t>{100});
     EXPECT_EQ(audio.PlayedNames(), (std::vector<std::string>{"SFX_Pick", "SFX_Scissors", "SFX_Drop"}));
     EXPECT_EQ(Track0(), "idle_7");
     EXPECT_EQ(stepEvents, 1);
@@ -308,7 +308,7 @@ TEST_P(Hamburger, WatchedTheMonsterEatsThenIdlesAndDeclinedItClicksAndGoesOn) {
     if (!watch) {
         EXPECT_EQ(stepEvents, 1);
         EXPECT_EQ(audio.PlayedNames(), (std::vector<std::string>{"SFX_Click", "SFX_Click"}));  // the panel's, the step's
-        EXPECT_EQ(Vibrations(), (std::vector<int64_t>{100, 100}));  // the panel's, the step's
+        EXPECT_EQ(VibrationsSinceArmed(), (std::vector<int64_t>{100, 100}));  // the panel's, the step's
         EXPECT_FALSE(Live<EatHamburgerStep>("Steps/Bonus")->IsWatchedAds());
         return;
     }
