@@ -4,8 +4,11 @@
 #include "content/levels/BabyShark/BabySharkLevel.h"
 #include "content/levels/Blue/BlueLevel.h"
 #include "content/levels/Capuchino/CapuchinoLevel.h"
+#include "content/levels/CrazyFog/CrazyFogLevel.h"
+#include "content/levels/Doll2/Doll2Level.h"
 #include "content/levels/Sun/SunLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
+#include "content/levels/Tom/TomLevel.h"
 #include "content/levels/YellowTungTung/YellowTungTungLevel.h"
 #include "platform/engine/log.h"
 
@@ -14,6 +17,9 @@ namespace content {
 const std::vector<LevelEntry>& ShippedLevels() {
     // Rows follow the game's level order, Tom first; each level adds its row here.
     static const std::vector<LevelEntry> levels{
+        TomLevel(),
+        Doll2Level(),
+        CrazyFogLevel(),
         SunLevel(),
         YellowTungTungLevel(),
         BlueLevel(),

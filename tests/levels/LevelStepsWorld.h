@@ -48,6 +48,13 @@ protected:
         Frames(1);
     }
 
+    // The tool at a path of the level, once it is ready to be picked up.
+    void WaitForTool(const std::string& path) { WaitForTool(*Live<Pelmora::DraggableItem>(path)); }
+    using TemplateStepsWorld::WaitForTool;
+    // An object of the level by its path: switched on, where it is.
+    bool Active(const std::string& path) const { return Live(path)->activeSelf(); }
+    engine::Vector2 At(const std::string& path) const { return Live(path)->transform().position().xy(); }
+
     // Game time of the first request to play the sound (-1 when none).
     float TimeOfPlay(ESound s) const {
         for (const auto& p : audio.plays)
