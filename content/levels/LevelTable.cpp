@@ -1,12 +1,15 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/Minion/MinionLevel.h"
 #include "platform/engine/log.h"
 
 namespace content {
 
 const std::vector<LevelEntry>& ShippedLevels() {
     // Rows follow the game's level order, Tom first; each level adds its row here.
-    static const std::vector<LevelEntry> levels{};
+    static const std::vector<LevelEntry> levels{
+        MinionLevel(),
+    };
     return levels;
 }
 

@@ -104,6 +104,14 @@ Playthrough& Playthrough::ChooseAdOffer(std::string panel, bool watch) {
     return *this;
 }
 
+Playthrough& Playthrough::IfWatched(const Playthrough& bonus) {
+    for (Gesture g : bonus.gestures) {
+        g.onlyIfWatched = true;
+        gestures.push_back(std::move(g));
+    }
+    return *this;
+}
+
 Playthrough& Playthrough::WaitUntil(std::string what, std::function<bool(const PlayContext&)> condition,
                                     float maxSeconds) {
     Gesture g = Make(Gesture::Kind::WaitUntil);

@@ -52,6 +52,8 @@ struct Gesture {
     int frames = 20;  // frames of a drag's or a sweep segment's movement
     std::string what;  // what a WaitUntil waits for, in words
     std::function<bool(const PlayContext&)> condition;
+    // Made only when the last ad offer before it was watched to its reward (a bonus's gestures).
+    bool onlyIfWatched = false;
 
     // "tap item 0", "drag 'Tools/Brush' onto 'Monster/Head'"...
     std::string Describe() const;
@@ -74,6 +76,9 @@ public:
     Playthrough& TapUI(std::string uiObject);
     // The ad panel at `panel` has children "Watch" and "Decline".
     Playthrough& ChooseAdOffer(std::string panel, bool watch);
+    // The gestures of a bonus: made after the last offer only when it was watched to its reward,
+    // skipped when it was declined (as chosen, or for want of a reward).
+    Playthrough& IfWatched(const Playthrough& bonus);
     Playthrough& WaitUntil(std::string what, std::function<bool(const PlayContext&)> condition, float maxSeconds = 20);
     Playthrough& Wait(float seconds);
 };

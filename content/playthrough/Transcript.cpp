@@ -134,10 +134,15 @@ void Transcript::WatchLevel() {
     if (!level) return;
     const auto& row = loader->currentLevelConfig();
     Emit("level " + (row ? row->LevelId : std::string("?")) + " loaded");
-    if (spine::SkeletonAnimation* monster = level->_monsterSpine.get()) {
+    // The monster's animations, and those of the level's other skeletons (a box, a jar), by name.
+    std::vector<spine::SkeletonAnimation*> skeletons;
+    if (spine::SkeletonAnimation* monster = level->_monsterSpine.get()) skeletons.push_back(monster);
+    for (spine::SkeletonAnimation* s : level->gameObject().GetComponentsInChildren<spine::SkeletonAnimation>(true))
+        if (s != level->_monsterSpine.get()) skeletons.push_back(s);
+    for (spine::SkeletonAnimation* skeleton : skeletons) {
         std::weak_ptr<bool> alive = alive_;
-        std::string who = monster->gameObject().name();
-        monster->AnimationState().Start += [this, alive, who](spine::TrackEntry& entry) {
+        std::string who = skeleton->gameObject().name();
+        skeleton->AnimationState().Start += [this, alive, who](spine::TrackEntry& entry) {
             if (alive.lock()) Emit("anim " + who + " " + entry.Animation().Name());
         };
     }
