@@ -1,6 +1,7 @@
 #include "content/levels/LevelTable.h"
 
 #include "content/levels/Minion/MinionLevel.h"
+#include "content/levels/Thanos/ThanosLevel.h"
 #include "platform/engine/log.h"
 
 namespace content {
@@ -9,6 +10,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
     // Rows follow the game's level order, Tom first; each level adds its row here.
     static const std::vector<LevelEntry> levels{
         MinionLevel(),
+        ThanosLevel(),
     };
     return levels;
 }
