@@ -22,7 +22,9 @@ std::string Gesture::Describe() const {
             return text;
         }
         case Kind::Hold: return "hold '" + object + "' for " + std::to_string(seconds) + " s";
+        case Kind::HoldUntilOff: return "hold until '" + object + "' goes off";
         case Kind::TapObject: return "tap '" + object + "'";
+        case Kind::TapWhenStill: return "tap '" + object + "' when still";
         case Kind::TapUI: return "tap UI '" + object + "'";
         case Kind::ChooseAdOffer: return std::string(watch ? "watch" : "decline") + " the ad offer '" + object + "'";
         case Kind::WaitUntil: return "wait until " + what;
@@ -78,6 +80,22 @@ Playthrough& Playthrough::Hold(std::string object, float seconds) {
     Gesture g = Make(Gesture::Kind::Hold);
     g.object = std::move(object);
     g.seconds = seconds;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::HoldUntilOff(std::string detector, std::string at, float maxSeconds) {
+    Gesture g = Make(Gesture::Kind::HoldUntilOff);
+    g.object = std::move(detector);
+    g.target = std::move(at);
+    g.seconds = maxSeconds;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::TapWhenStill(std::string object) {
+    Gesture g = Make(Gesture::Kind::TapWhenStill);
+    g.object = std::move(object);
     gestures.push_back(std::move(g));
     return *this;
 }

@@ -35,7 +35,9 @@ struct Gesture {
         Sweep,          // drag `object` over `target`, through `path` (offsets from the target)
         Scratch,        // pick `object` up, rub its tip over each of `layers` until it is clean, drop it
         Hold,           // press on `object` (or at the screen centre when empty) for `seconds`
+        HoldUntilOff,   // once `object` is on, hold at `target` (or the centre) until it goes off
         TapObject,      // tap `object` in the world
+        TapWhenStill,   // tap `object` once no tween moves it or an object above it
         TapUI,          // tap the UI element `object`
         ChooseAdOffer,  // tap the ad panel's watch (`watch`) or decline button under `object`
         WaitUntil,      // wait until `condition` holds, for at most `seconds`
@@ -72,7 +74,13 @@ public:
     Playthrough& Scratch(std::string tool, std::vector<std::string> layers);
     static constexpr int kScratchPasses = 8;
     Playthrough& Hold(std::string object, float seconds);
+    // Holds while the hold detector `detector` is on: from when it comes on (a merge step's, once
+    // the tool is dropped) until it goes off (its merge has ended), at most maxSeconds; at `at`, or
+    // at the screen centre when empty.
+    Playthrough& HoldUntilOff(std::string detector, std::string at = "", float maxSeconds = 20);
     Playthrough& TapObject(std::string object);
+    // Taps `object` once it is there and at rest (a maze's runner once its board has slid in).
+    Playthrough& TapWhenStill(std::string object);
     Playthrough& TapUI(std::string uiObject);
     // The ad panel at `panel` has children "Watch" and "Decline".
     Playthrough& ChooseAdOffer(std::string panel, bool watch);

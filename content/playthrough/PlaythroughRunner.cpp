@@ -8,6 +8,7 @@
 #include "content/playthrough/Transcript.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
+#include "platform/physics2d/collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/sdk/sdk.h"
@@ -85,12 +86,36 @@ bool ToolReady(engine::GameObject* tool) {
     return !engine::Tween::IsTweening(*tool);
 }
 
+// Whether a tween moves the object or an object above it.
+bool Moving(const engine::GameObject& go) {
+    for (const engine::Transform* t = &go.transform(); t; t = t->parent())
+        if (engine::Tween::IsTweening(t->gameObject())) return true;
+    return false;
+}
+
 // The offset from the point the player holds the tool by (its centre) to its working tip.
 engine::Vector2 TipOffset(engine::GameObject& tool) {
     if (auto* item = tool.GetComponent<Pelmora::DraggableItem>())
         return XY(item->HitPointPos()) - XY(tool.transform().position());
     return {0, 0};
 }
+
+// Where the tool's working tip is now (its centre when it has none).
+engine::Vector2 TipOf(engine::GameObject& tool) {
+    auto* item = tool.GetComponent<Pelmora::DraggableItem>();
+    return item ? XY(item->HitPointPos()) : XY(tool.transform().position());
+}
+
+// Whether the tool's tip lies inside the target's collider (near its centre without one).
+bool TipInside(engine::GameObject& tool, engine::GameObject& target) {
+    const engine::Vector2 tip = TipOf(tool);
+    if (auto* area = target.GetComponent<engine::Collider2D>(); area && area->IsActiveInPhysics())
+        return area->OverlapPoint(tip);
+    return (tip - engine::Gestures::PointOf(target)).Magnitude() < 0.1f;
+}
+
+// Frames of small corrections a drag may take to bring the tip inside its target.
+constexpr int kDragCorrections = 30;
 
 // Scratching: the layer's handler, and the rows a pass rubs over the layer's sprite.
 constexpr float kScratchRowSpacing = 0.3f;    // world units between rows
@@ -312,7 +337,21 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             const engine::Vector2 tip = TipOffset(*tool);
             const engine::Vector2 aim = engine::Gestures::PointOf(*target);
             if (g.kind == Gesture::Kind::DragTo) {
-                gestures_.DragObject(*tool, aim - tip, g.frames);
+                // Press on the tool, move so that its tip comes onto the target's centre, and keep
+                // correcting the pointer until the tip lies inside the target, then let go.
+                engine::Vector2 pointer = engine::Gestures::PointOf(*tool);
+                gestures_.Press(pointer);
+                pointer = aim - tip;
+                gestures_.MoveTo(pointer, g.frames);
+                for (int i = 0; i < kDragCorrections && tool->activeInHierarchy() && !TipInside(*tool, *target); ++i) {
+                    pointer += aim - TipOf(*tool);
+                    gestures_.MoveTo(pointer, 1);
+                }
+                const bool inside = tool->activeInHierarchy() && TipInside(*tool, *target);
+                gestures_.Release();
+                if (!inside)
+                    return Fail(levelId, index, &g, "the tip of '" + g.object + "' to come inside '" + g.target + "'",
+                                static_cast<float>(g.frames + kDragCorrections) * gestures_.dt());
             } else {
                 std::vector<engine::Vector2> path{engine::Gestures::PointOf(*tool)};
                 for (engine::Vector2 offset : g.path) path.push_back(aim + offset - tip);
@@ -362,6 +401,33 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             gestures_.Hold(engine::Gestures::PointOf(*find(g.object)), g.seconds);
             return {};
         }
+        case Gesture::Kind::HoldUntilOff: {
+            auto on = [&] { auto* o = find(g.object); return o && o->activeInHierarchy(); };
+            Result r = wait(on, timeout, "'" + g.object + "' to come on");
+            if (!r) return r;
+            if (g.target.empty()) {
+                const auto& s = world_.settings();
+                gestures_.PressScreen({s.screenWidth / 2.0f, s.screenHeight / 2.0f});
+            } else {
+                r = wait([&] { auto* o = find(g.target); return o && o->activeInHierarchy(); }, timeout,
+                         "'" + g.target + "' to be there");
+                if (!r) return r;
+                gestures_.Press(engine::Gestures::PointOf(*find(g.target)));
+            }
+            const double end = world_.unscaledTime() + g.seconds;
+            while (on() && world_.unscaledTime() < end) gestures_.Frames(1);
+            const bool off = !on();
+            gestures_.Release();
+            if (!off) return Fail(levelId, index, &g, "'" + g.object + "' to go off while held", g.seconds);
+            return {};
+        }
+        case Gesture::Kind::TapWhenStill: {
+            Result r = wait([&] { auto* o = find(g.object); return o && o->activeInHierarchy() && !Moving(*o); },
+                            timeout, "'" + g.object + "' to be there and at rest");
+            if (!r) return r;
+            gestures_.Tap(engine::Gestures::PointOf(*find(g.object)));
+            return {};
+        }
         case Gesture::Kind::TapObject: {
             Result r = wait([&] { auto* o = find(g.object); return o && o->activeInHierarchy(); }, timeout,
                             "'" + g.object + "' to be there");
@@ -404,7 +470,13 @@ PlaythroughRunner::Result PlaythroughRunner::ChooseAdOffer(const std::string& le
     lastOfferWatched_ = false;
     auto button = [&](const char* name) { return Level() ? PlayContext{&Level()->gameObject()}.Find(g.object + name) : nullptr; };
     auto tap = [&](const char* name) -> Result {
-        auto ready = [&] { engine::GameObject* b = button(name); return b && IsTappable(*b); };
+        // The close button slides in: it is tapped once it stands still (the watch button only
+        // pulses in place).
+        const bool untilStill = std::string(name) == "/Decline";
+        auto ready = [&] {
+            engine::GameObject* b = button(name);
+            return b && IsTappable(*b) && !(untilStill && engine::Tween::IsTweening(*b));
+        };
         if (!WaitFor(ready, timeout)) return Fail(levelId, index, &g, "'" + g.object + name + "' to be tappable", timeout);
         return {};
     };

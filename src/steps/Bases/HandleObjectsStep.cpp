@@ -4,8 +4,7 @@ namespace Pelmora {
 
 void HandleObjectsStep::StartStep() {
     StepController::StartStep();
-    for (auto& o : _objects)
-        if (o) o->SetActive(_isActive);
+    SetObjectsActive(_objects, _isActive);
     CompleteStepAfter(_delayEndStep);
 }
 

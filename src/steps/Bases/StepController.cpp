@@ -35,16 +35,24 @@ void StepController::CompleteStep() {
 
 namespace Pelmora {
 
-void StepController::CompleteStepAfter(float seconds) {
+void StepController::SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
+    for (const auto& o : objects)
+        if (o) o->SetActive(active);
+}
+
+void StepController::CompleteStepAfter(float seconds, std::function<void()> before) {
     if (engine::IsCoroutineRunning(world(), _pendingComplete)) return;
     engine::Ref<StepController> self(this);
     const int completedBefore = _completeCount;
-    _pendingComplete = Framework::DelayedCallExtension::InvokeDelay(*this, seconds, [self, completedBefore] {
-        StepController* step = self.get();
-        if (!step) return;
-        step->_pendingComplete = engine::RoutineHandle{};
-        if (step->_completeCount == completedBefore) step->CompleteStep();
-    });
+    _pendingComplete = Framework::DelayedCallExtension::InvokeDelay(
+        *this, seconds, [self, completedBefore, before = std::move(before)] {
+            StepController* step = self.get();
+            if (!step) return;
+            step->_pendingComplete = engine::RoutineHandle{};
+            if (step->_completeCount != completedBefore) return;
+            if (before) before();
+            if (self && step->_completeCount == completedBefore) step->CompleteStep();
+        });
 }
 
 }  // namespace Pelmora

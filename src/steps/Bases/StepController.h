@@ -17,10 +17,12 @@
 //                           StepCompleteEvent on the event bus (the level controller starts the next
 //                           step, or completes the level, inside that raise), then deactivates the
 //                           step's object (with _isDisableWhenComplete).
-//   CompleteStepAfter(s)    completes the step s seconds of game time later, once: a delayed call on
-//                           the step (it dies with the step's object, so the object must be active
-//                           then), dropped when the step has completed meanwhile; asking again
-//                           while one is pending changes nothing.
+//   CompleteStepAfter(s, before)
+//                           completes the step s seconds of game time later, once, running
+//                           `before` (when given) first: a delayed call on the step (it dies with
+//                           the step's object, so the object must be active then), dropped when the
+//                           step has completed meanwhile; asking again while one is pending changes
+//                           nothing.
 // Only the running step is subscribed to the bar, so a tap reaches no other step.
 //
 //   ListReferences(out)     what the step names of the level's content, for the level's checks
@@ -30,6 +32,7 @@
 //
 // Steps copy with `= default`: the state a step gathers while it runs is kept in engine::Runtime
 // and engine::ScopedConnection members, which an instantiated copy starts afresh.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,7 +89,9 @@ public:
 protected:
     virtual void HandleItemBarClicked() {}
     virtual void CompleteStep();
-    void CompleteStepAfter(float seconds);
+    // Switches every object of the list on or off; entries that are missing are skipped.
+    static void SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);
+    void CompleteStepAfter(float seconds, std::function<void()> before = nullptr);
 
     engine::Ref<LevelItemBar> _itemsBar;
     engine::Ref<spine::SkeletonAnimation> _monsterSpine;

@@ -40,6 +40,10 @@ void LevelAdsPanel::OnDisable() {
 void LevelAdsPanel::StopShow() {
     _slide->Kill();
     _closeTimer->Kill();
+    if (engine::Button* watch = _watchAdsButton.get()) {
+        engine::Tween::Kill(watch->gameObject());
+        watch->transform().set_localScale(Vector3::one());
+    }
 }
 
 void LevelAdsPanel::Show() {
@@ -47,6 +51,11 @@ void LevelAdsPanel::Show() {
     ++*_showCount;
     _isAnswered = false;
     gameObject().SetActive(true);
+    // Shown again while it was still leaving: the close button waits for its 2 s again.
+    if (engine::Button* close = _closeButton.get()) {
+        engine::Tween::Kill(close->gameObject());
+        close->gameObject().SetActive(false);
+    }
     if (engine::CanvasGroup* group = Group()) group->interactable = false;
     engine::RectTransform* rect = Rect();
     if (!rect) {
@@ -90,10 +99,6 @@ void LevelAdsPanel::ShowCloseButton() {
 void LevelAdsPanel::Hide() {
     StopShow();
     if (engine::CanvasGroup* group = Group()) group->interactable = false;
-    if (engine::Button* watch = _watchAdsButton.get()) {
-        engine::Tween::Kill(watch->gameObject());
-        watch->transform().set_localScale(Vector3::one());
-    }
     engine::RectTransform* rect = Rect();
     engine::Ref<LevelAdsPanel> self(this);
     auto off = [self] {

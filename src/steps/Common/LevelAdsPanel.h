@@ -17,7 +17,8 @@
 //   Close    vibrate 100 ms, SFX_Click, the answer false, then Hide.
 //
 // The home (anchored position, depth 0) is taken once, at the first activation, whatever it is;
-// the close button's place likewise. Each time the panel is switched on its close button is hidden.
+// the close button's place likewise. Each time the panel is switched on, or shown again while it
+// was still leaving, its close button is hidden until its 2 s have passed.
 //
 // One answer per show: once an answer is raised, later taps and a reward that arrives late (after
 // a close, or from a tap of an earlier show) raise nothing until the next Show, so a double tap or

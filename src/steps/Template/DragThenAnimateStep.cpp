@@ -28,14 +28,9 @@ void DragThenAnimateStep::HandleItemAppearComplete(DraggableItem&) {
     if (_isShowItemBarWhenStart) ShowTutorial();
 }
 
-void DragThenAnimateStep::SetTutorialActive(bool active) {
-    for (auto& hint : _tutorialObjects)
-        if (hint) hint->SetActive(active);
-}
+void DragThenAnimateStep::ShowTutorial() { SetObjectsActive(_tutorialObjects, true); }
 
-void DragThenAnimateStep::ShowTutorial() { SetTutorialActive(true); }
-
-void DragThenAnimateStep::HandlePickItemUp(DraggableItem&) { SetTutorialActive(false); }
+void DragThenAnimateStep::HandlePickItemUp(DraggableItem&) { SetObjectsActive(_tutorialObjects, false); }
 
 void DragThenAnimateStep::HandleItemDropped(DraggableItem& item) {
     if (!item.IsTouching(_target.get())) return;

@@ -56,7 +56,6 @@ protected:
 
     // Switches the tool's object on (it slides in).
     void ActivateTool();
-    void SetTutorialActive(bool active);
     // Stops listening to the tool's drops (after the successful one).
     void StopListeningToDrops() { _drop.Reset(); }
 

@@ -134,8 +134,10 @@ TEST_F(AdsStepTest, ALaterOfferOnTheSamePanelReachesOnlyItsOwnStep) {
     Play();
     UntilOffered();
     gestures.TapUI(*close());  // Offer: declined; Between starts
-    Live<road_test::ProbeStep>("Steps/Between")->Finish();  // Second shows the panel again
+    Live<road_test::ProbeStep>("Steps/Between")->Finish();  // Second shows the panel while it leaves
     EXPECT_EQ(stepEvents, 2);
+    EXPECT_FALSE(close()->activeSelf());  // the close button waits for its 2 s again
+    EXPECT_FALSE(interactable());
     UntilOffered();
     TapUI("Canvas/AdPanel/Watch");
 
