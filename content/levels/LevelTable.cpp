@@ -1,5 +1,6 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/Karkerkur/KarkerkurLevel.h"
 #include "content/levels/Minion/MinionLevel.h"
 #include "content/levels/Thanos/ThanosLevel.h"
 #include "platform/engine/log.h"
@@ -10,6 +11,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
     // Rows follow the game's level order, Tom first; each level adds its row here.
     static const std::vector<LevelEntry> levels{
         MinionLevel(),
+        KarkerkurLevel(),
         ThanosLevel(),
     };
     return levels;

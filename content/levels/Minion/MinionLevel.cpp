@@ -11,6 +11,7 @@
 #include "content/levels/Minion/MinionLevel.h"
 
 #include "content/kit/Cues.h"
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
@@ -118,7 +119,7 @@ engine::GameObject* Build(engine::World& world) {
         fire->_tfFire = &flame->transform();
         burn->_targetHair.emplace_back(fire);
     }
-    burn->_tutorialObjects = {kit.Hint(kTorchHint, {2.5f, -5, 0})};
+    burn->_tutorialObjects = {DragHint(kit, kTorchHint, *burn->_draggableItem, *burn->_targetHair[1])};
 
     // 1 Goggles
     kit.Target(kEyes, {0, 2.6f, 0}, {1.4f, 0.8f});
@@ -132,7 +133,7 @@ engine::GameObject* Build(engine::World& world) {
     goggles->_preMoveInStep = Holder(kit, kGogglesBox, {3.5f, -5, 0});
     goggles->_draggableItem = HeldTool(kit, kGoggles, {3.5f, -4.6f, 0});
     goggles->_target = kit.Find<engine::Collider2D>(kEyes);
-    goggles->_tutorialObjects = {kit.Hint(kGogglesHint, {3, -4, 0})};
+    goggles->_tutorialObjects = {DragHint(kit, kGogglesHint, *goggles->_draggableItem, *goggles->_target)};
 
     // 2 Banana
     kit.Target(kMouth, {0, 1.4f, 0}, {1.0f, 0.6f});
@@ -145,7 +146,7 @@ engine::GameObject* Build(engine::World& world) {
     banana->_preMoveInStep = Holder(kit, kPlate, {-3.5f, -5, 0});
     banana->_draggableItem = HeldTool(kit, kBanana, {-3.5f, -4.6f, 0});
     banana->_target = kit.Find<engine::Collider2D>(kMouth);
-    banana->_tutorialObjects = {kit.Hint(kBananaHint, {-3, -4, 0})};
+    banana->_tutorialObjects = {DragHint(kit, kBananaHint, *banana->_draggableItem, *banana->_target)};
 
     // 3 Spray: the dirt on the belly, sprayed away once the monster has stepped aside.
     engine::GameObject* dirt = BuildScratchLayer(world, monster->transform(), "Dirt", {0.4f, -0.8f, 0}, {2.0f, 1.4f});
@@ -156,7 +157,7 @@ engine::GameObject* Build(engine::World& world) {
     spray->_idleAnimationAds = kIdleSprayed;
     spray->_sprayer = kit.Tool(kSprayer, {3.5f, -6, 0});
     spray->_handleSpray = dirt->GetComponent<Pelmora::ScratchHandler>();
-    spray->_tutorials = {kit.Hint(kSprayHint, {3, -5, 0})};
+    spray->_tutorials = {DragHint(kit, kSprayHint, *spray->_sprayer, *spray->_handleSpray)};
 
     // 4 Final
     auto* ending = kit.Step<Pelmora::AnimationStepWithAds>("Final");

@@ -8,6 +8,7 @@
 #include "content/levels/Thanos/ThanosLevel.h"
 
 #include "content/kit/Cues.h"
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
@@ -110,7 +111,7 @@ engine::GameObject* Build(engine::World& world) {
     look->AddComponent<engine::SpriteRenderer>();
     bump->_eyeTransform = &look->transform();
     spray->_bumpObj = bump;
-    spray->_tutorialObjects = {kit.Hint(kSprayHint, {2.5f, -5, 0})};
+    spray->_tutorialObjects = {DragHint(kit, kSprayHint, *spray->_draggableItem, *spray->_bumpTarget)};
 
     // 1 Mask
     kit.Target(kFace, {0, 2.2f, 0}, {1.6f, 1.2f});
@@ -125,8 +126,8 @@ engine::GameObject* Build(engine::World& world) {
     mask->_tweezers = plain.tweezers;
     mask->_trayMask = plain.tray;
     mask->_target = kit.Find<engine::Collider2D>(kFace);
-    mask->_tutorialObjects = {kit.Hint(kTrayHint, {-3, -4.5f, 0})};
-    mask->_tutorial = kit.Hint(kFaceHint, {0, 2.2f, 0});
+    mask->_tutorialObjects = {DragHint(kit, kTrayHint, *plain.tweezers, *plain.tweezers->_maskTarget)};
+    mask->_tutorial = CircleHint(kit, kFaceHint, {0, 2.2f, 0});
 
     // 2 GoldMask
     auto* gold = kit.Step<Thanos::ApplyAFaceMaskAdsStep>("GoldMask");
@@ -140,8 +141,8 @@ engine::GameObject* Build(engine::World& world) {
     gold->_tweezers = golden.tweezers;
     gold->_trayMask = golden.tray;
     gold->_target = kit.Find<engine::Collider2D>(kFace);
-    gold->_tutorialObjects = {kit.Hint(kGoldTrayHint, {-3, -4.5f, 0})};
-    gold->_tutorialCircle = kit.Hint(kGoldFaceHint, {0, 2.2f, 0});
+    gold->_tutorialObjects = {DragHint(kit, kGoldTrayHint, *golden.tweezers, *golden.tweezers->_maskTarget)};
+    gold->_tutorialCircle = CircleHint(kit, kGoldFaceHint, {0, 2.2f, 0});
 
     // 3 Final
     auto* ending = kit.Step<Pelmora::AnimationStepWithAds>("Final");
