@@ -1,5 +1,6 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/Bananini/BananiniLevel.h"
 #include "content/levels/Karkerkur/KarkerkurLevel.h"
 #include "content/levels/Minion/MinionLevel.h"
 #include "content/levels/Thanos/ThanosLevel.h"
@@ -13,6 +14,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
         MinionLevel(),
         KarkerkurLevel(),
         ThanosLevel(),
+        BananiniLevel(),
     };
     return levels;
 }

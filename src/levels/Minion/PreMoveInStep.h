@@ -23,6 +23,10 @@ public:
     void PlayMoveInAnimation(EDirection fromDirection, float offset, std::function<void()> onComplete = nullptr);
     virtual void PlayMoveOutAnimation(EDirection toDirection, float offset, std::function<void()> onComplete = nullptr);
 
+    // The same slides for any component's own object; `onComplete` runs unless `owner` is gone.
+    static void SlideIn(engine::Component& owner, EDirection fromDirection, float offset, std::function<void()> onComplete);
+    static void SlideOut(engine::Component& owner, EDirection toDirection, float offset, std::function<void()> onComplete);
+
     static constexpr float kSlideDuration = 0.5f;
 };
 
