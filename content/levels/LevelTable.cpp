@@ -1,6 +1,7 @@
 #include "content/levels/LevelTable.h"
 
 #include "content/levels/Bananini/BananiniLevel.h"
+#include "content/levels/Bananini1/Bananini1Level.h"
 #include "content/levels/Karkerkur/KarkerkurLevel.h"
 #include "content/levels/Minion/MinionLevel.h"
 #include "content/levels/Thanos/ThanosLevel.h"
@@ -15,6 +16,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
         KarkerkurLevel(),
         ThanosLevel(),
         BananiniLevel(),
+        Bananini1Level(),
     };
     return levels;
 }
