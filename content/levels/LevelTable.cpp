@@ -2,8 +2,10 @@
 
 #include "content/levels/Bananini/BananiniLevel.h"
 #include "content/levels/Bananini1/Bananini1Level.h"
+#include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/Karkerkur/KarkerkurLevel.h"
 #include "content/levels/Minion/MinionLevel.h"
+#include "content/levels/TatataSahur/TatataSahurLevel.h"
 #include "content/levels/Thanos/ThanosLevel.h"
 #include "platform/engine/log.h"
 
@@ -17,6 +19,8 @@ const std::vector<LevelEntry>& ShippedLevels() {
         ThanosLevel(),
         BananiniLevel(),
         Bananini1Level(),
+        TatataSahurLevel(),
+        CapuchinoLevel(),
     };
     return levels;
 }
