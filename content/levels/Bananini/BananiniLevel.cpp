@@ -19,7 +19,6 @@
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/tween/tween.h"
 #include "src/levels/Bananini/AfterMazeStep.h"
 #include "src/levels/Bananini/ClawStep.h"
 #include "src/levels/Bananini/CoconutEyeStep.h"
@@ -263,14 +262,6 @@ engine::GameObject* Build(engine::World& world) {
     return kit.Finish();
 }
 
-// Waits until the object has slid in and stands still.
-Playthrough& WaitForStill(Playthrough& p, std::string path) {
-    return p.WaitUntil("'" + path + "' to stand in place", [path](const PlayContext& c) {
-        engine::GameObject* go = c.Find(path);
-        return go && go->activeInHierarchy() && !engine::Tween::IsTweening(*go);
-    });
-}
-
 Playthrough Play() {
     using namespace names;
     Playthrough p;
@@ -280,7 +271,7 @@ Playthrough Play() {
     p.ChooseAdOffer(kAdPanel, true);                                        // 3 InjectBonus
     p.IfWatched(Playthrough().DragTo(kGoldSyringe, kEyeRight).HoldUntilOff(kPressRight, kPressRight));
     p.TapWhenStill(kWinner);                                                // 4 Maze
-    WaitForStill(p.TapItem(3), kCoconuts).DragTo(kHalfA, kSocketRight);     // 6 Coconut
+    p.TapItem(3).WaitUntilStill(kCoconuts).DragTo(kHalfA, kSocketRight);    // 6 Coconut
     p.Wait(1.5f).DragTo(kHalfB, kSocketLeft);
     return p;                                                               // 5, 7, 8 play alone
 }

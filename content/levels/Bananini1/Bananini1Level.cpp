@@ -18,6 +18,7 @@
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/ScratchLayer.h"
+#include "content/levels/Karkerkur/CushionBox.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/Bananini1/ExtMakeupStep.h"
 #include "src/levels/Bananini1/LastStep.h"
@@ -27,7 +28,6 @@
 #include "src/levels/Bananini1/SlingShotStep.h"
 #include "src/levels/Bananini1/SoftCreamStep.h"
 #include "src/levels/Karkerkur/MakeupScratchCardStep.h"
-#include "src/levels/Minion/PreMoveInStep.h"
 #include "src/steps/Common/ClickHandler.h"
 #include "src/steps/Common/HoldObject.h"
 
@@ -103,17 +103,6 @@ spine::SkeletonDataAsset JarData() {
     static spine::SkeletonDataAsset data = [] {
         auto d = std::make_shared<spine::SkeletonData>("bananini1_jar");
         d->AddAnimation(names::kScoop, 1.2f);
-        return spine::SkeletonDataAsset(d);
-    }();
-    return data;
-}
-
-spine::SkeletonDataAsset CushionData() {
-    static spine::SkeletonDataAsset data = [] {
-        using Makeup = Pelmora::Karkerkur::MakeupScratchCardStep;
-        auto d = std::make_shared<spine::SkeletonData>("bananini1_cushion");
-        d->AddAnimation(Makeup::kOpen, 1.0f).AddEvent(0.5f, Makeup::kOpenEvent);
-        d->AddAnimation(Makeup::kClose, 0.8f).AddEvent(0.3f, Makeup::kCloseEvent);
         return spine::SkeletonDataAsset(d);
     }();
     return data;
@@ -198,23 +187,15 @@ engine::GameObject* Build(engine::World& world) {
     soft->_tutorialObjects = {DragHint(kit, "Hints/Spatula", *soft->_draggableItem, *soft->_scratchHandlers[0])};
 
     // 4 Makeup: the cushion box; the blush shows only once the step starts.
-    engine::GameObject* cushionGo = kit.Object(kCushion, {3, -4.5f, 0});
-    auto* cushion = cushionGo->AddComponent<spine::SkeletonAnimation>();
-    cushion->skeletonDataAsset = CushionData();
-    cushionGo->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 1.2f};
     auto* makeup = kit.Step<Pelmora::Karkerkur::MakeupScratchCardStep>("Makeup");  // bar 4
     makeup->_itemIndex = 4;
     makeup->_scratchingAnimation = kMakeupAnim;
     makeup->_idleAnimation = kIdleMakeup;
     makeup->_brushSize = 1.5f;
-    makeup->_clickHandler = cushionGo->AddComponent<Pelmora::ClickHandler>();
-    makeup->_perMoveInStep = cushionGo->AddComponent<Pelmora::MinionLevel::PreMoveInStep>();
-    makeup->_cushionSpine = cushion;
-    makeup->_tutorial = TapHint(kit, kCushionHint, {3, -4.5f, 0});
+    CushionBox(kit, *makeup, kCushion, {3, -4.5f, 0}, kCushionHint);
     makeup->_draggableItem = kit.Tool(kPuff, {3, -3, 0});
     makeup->_scratchHandlers = Paint(kit, kMakeup, {{"Blush", {-1.2f, 1.2f, 0}}});
     makeup->_tutorialObjects = {DragHint(kit, "Hints/Puff", *makeup->_draggableItem, *makeup->_scratchHandlers[0])};
-    cushionGo->SetActive(false);
     auto* ext = kit.Object(kLooks)->AddComponent<Pelmora::ExtMakeupStep>();
     ext->_makeupScratchCardStep = makeup;
     for (const auto& layer : makeup->_scratchHandlers) {
@@ -235,23 +216,15 @@ engine::GameObject* Build(engine::World& world) {
     return kit.Finish();
 }
 
-// Waits until a hint is shown (its step is ready for the gesture it hints at).
-Playthrough& WaitForHint(Playthrough& p, std::string hint) {
-    return p.WaitUntil("'" + hint + "' to show", [hint](const PlayContext& c) {
-        engine::GameObject* go = c.Find(hint);
-        return go && go->activeInHierarchy();
-    });
-}
-
 Playthrough Play() {
     using namespace names;
     Playthrough p;
     p.TapItem(0).TapObject(kBladeButton);                                            // 0 RemoveBlade
-    WaitForHint(p.TapItem(1), kSlingHint).HoldUntilOff(kHoldArea);                   // 1 SlingShot
+    p.TapItem(1).WaitUntilShown(kSlingHint).HoldUntilOff(kHoldArea);                 // 1 SlingShot
     p.TapItem(2).Scratch(kCreamBrush, {Layer(kCream, "Left"), Layer(kCream, "Right")});  // 2 PutCream
-    WaitForHint(p.TapItem(3), kBoxHint).TapObject(kBoxButton);                       // 3 SoftCream
+    p.TapItem(3).WaitUntilShown(kBoxHint).TapObject(kBoxButton);                     // 3 SoftCream
     p.Scratch(kSpatula, {Layer(kSoftCream, "Chin")});
-    WaitForHint(p.TapItem(4), kCushionHint).TapObject(kCushion);                     // 4 Makeup
+    p.TapItem(4).WaitUntilShown(kCushionHint).TapObject(kCushion);                   // 4 Makeup
     p.Scratch(kPuff, {Layer(kMakeup, "Blush")});
     return p;                                                                        // 5, 6 play alone
 }

@@ -18,13 +18,13 @@
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/ScratchLayer.h"
+#include "content/levels/Karkerkur/CushionBox.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/Karkerkur/DragAndDetectHitPoint.h"
 #include "src/levels/Karkerkur/Eye.h"
 #include "src/levels/Karkerkur/HoldStep.h"
 #include "src/levels/Karkerkur/MakeupScratchCardStep.h"
 #include "src/levels/Karkerkur/PatchUpStep.h"
-#include "src/levels/Minion/PreMoveInStep.h"
 #include "src/steps/Common/ClickHandler.h"
 #include "src/steps/Shared/DragThenAnimateAdsStep.h"
 #include "src/steps/Shared/DragThenAnimateRefAnimStep.h"
@@ -123,17 +123,6 @@ spine::SkeletonDataAsset BowlData() {
     return data;
 }
 
-spine::SkeletonDataAsset CushionData() {
-    static spine::SkeletonDataAsset data = [] {
-        using Makeup = Pelmora::Karkerkur::MakeupScratchCardStep;
-        auto d = std::make_shared<spine::SkeletonData>("karkerkur_cushion");
-        d->AddAnimation(Makeup::kOpen, 1.0f).AddEvent(0.5f, Makeup::kOpenEvent);
-        d->AddAnimation(Makeup::kClose, 0.8f).AddEvent(0.3f, Makeup::kCloseEvent);
-        return spine::SkeletonDataAsset(d);
-    }();
-    return data;
-}
-
 // A skeleton of the level beside the monster, at `path`.
 spine::SkeletonAnimation* Prop(LevelKit& kit, const std::string& path, engine::Vector3 at, spine::SkeletonDataAsset data,
                                bool active) {
@@ -221,24 +210,18 @@ engine::GameObject* Build(engine::World& world) {
     eyes->_tutorialObjects = {DragHint(kit, kLifterHint, *eyes->_draggableItem, *eyes->_targetEyeLeft)};
 
     // 5 Makeup: the cushion box, with its own skeleton, slides in and is tapped open.
-    spine::SkeletonAnimation* cushion = Prop(kit, kCushion, {3, -5, 0}, CushionData(), true);
-    cushion->gameObject().AddComponent<engine::BoxCollider2D>()->size = {1.6f, 1.2f};
     auto* makeup = kit.Step<K::MakeupScratchCardStep>("Makeup");  // bar 2
     makeup->_itemIndex = 2;
     makeup->_scratchingAnimation = kMakeup;
     makeup->_idleAnimation = kIdleMakeup;
     makeup->_brushSize = 1.5f;
-    makeup->_clickHandler = cushion->gameObject().AddComponent<Pelmora::ClickHandler>();
-    makeup->_perMoveInStep = cushion->gameObject().AddComponent<Pelmora::MinionLevel::PreMoveInStep>();
-    makeup->_cushionSpine = cushion;
-    makeup->_tutorial = TapHint(kit, kCushionHint, {3, -5, 0});
+    CushionBox(kit, *makeup, kCushion, {3, -5, 0}, kCushionHint);
     makeup->_draggableItem = kit.Tool(kPuff, {3, -3.5f, 0});
     for (auto [path, at] : {std::pair{"CheekLeft", engine::Vector3{-1.2f, 6.4f, 0}}, {"CheekRight", engine::Vector3{1.2f, 6.4f, 0}}})
         makeup->_scratchHandlers.emplace_back(BuildScratchLayer(world, monster->transform(), path, at, {1.0f, 0.8f},
                                                                 scratch::ScratchMode::Restore)
                                                   ->GetComponent<Pelmora::ScratchHandler>());
     makeup->_tutorialObjects = {DragHint(kit, kPuffHint, *makeup->_draggableItem, *makeup->_scratchHandlers[0])};
-    cushion->gameObject().SetActive(false);
 
     // 6 Patch
     auto* patch = kit.Step<K::PatchUpStep>("Patch");  // bar 3
@@ -263,18 +246,10 @@ engine::GameObject* Build(engine::World& world) {
     return kit.Finish();
 }
 
-// Waits until a hint is shown (the step is ready for the gesture it hints at).
-Playthrough& WaitForHint(Playthrough& p, std::string hint) {
-    return p.WaitUntil("'" + hint + "' to show", [hint](const PlayContext& c) {
-        engine::GameObject* go = c.Find(hint);
-        return go && go->activeInHierarchy();
-    });
-}
-
 Playthrough Play() {
     using namespace names;
     Playthrough p;
-    WaitForHint(p.TapItem(0), kBellyHint).Hold(kBelly, kHoldDuration + 0.5f);  // 0 Stretch
+    p.TapItem(0).WaitUntilShown(kBellyHint).Hold(kBelly, kHoldDuration + 0.5f);  // 0 Stretch
     p.TapItem(1).DragTo(kWhisk, kRim);                                         // 1 Cream
     p.DragTo(kSpoon, kMouth);                                                  // 2 Feed
     p.ChooseAdOffer(kAdPanel, true);                                           // 3 Lashes
@@ -285,7 +260,7 @@ Playthrough Play() {
             {{0, 0}, {0.1f, 0}, {0, 0}, {0.1f, 0}, {0, 0}, toRight, toRight + engine::Vector2{0.1f, 0}, toRight,
              toRight + engine::Vector2{0.1f, 0}, toRight},
             60);
-    WaitForHint(p.TapItem(2), kCushionHint).TapObject(kCushion);  // 5 Makeup
+    p.TapItem(2).WaitUntilShown(kCushionHint).TapObject(kCushion);  // 5 Makeup
     p.Scratch(kPuff, {kCheekLeft, kCheekRight});
     p.TapItem(3).Scratch(kPatch, {kScar});  // 6 Patch
     return p;                               // 7 Final plays alone

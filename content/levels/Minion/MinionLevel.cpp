@@ -15,7 +15,6 @@
 #include "content/kit/LevelKit.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/tween/tween.h"
 #include "src/levels/Minion/Fire.h"
 #include "src/levels/Minion/HairBurnController.h"
 #include "src/levels/Minion/MoveInThenAnimateStep.h"
@@ -170,22 +169,13 @@ engine::GameObject* Build(engine::World& world) {
     return kit.Finish();
 }
 
-// Waits until the holder has slid in and stands still (its tool's home is taken then).
-Playthrough& WaitForHolder(Playthrough& p, std::string holder) {
-    return p.WaitUntil("'" + holder + "' to stand in place", [holder](const PlayContext& c) {
-        engine::GameObject* go = c.Find(holder);
-        return go && go->activeInHierarchy() && !engine::Tween::IsTweening(*go);
-    });
-}
-
 Playthrough Play() {
     using namespace names;
     Playthrough p;
     p.TapItem(0).Sweep(kTorch, HairPath(2), {{-1, -0.3f}, {0, 0}, {1, -0.3f}}, 15);  // 0 HairBurn
-    p.TapItem(1);                                                                    // 1 Goggles
-    WaitForHolder(p, kGogglesBox).DragTo(kGoggles, kEyes);
-    p.TapItem(2);                                                                    // 2 Banana
-    WaitForHolder(p, kPlate).DragTo(kBanana, kMouth);
+    // 1 Goggles, 2 Banana: once the holder is in (the tool's home is taken then).
+    p.TapItem(1).WaitUntilStill(kGogglesBox).DragTo(kGoggles, kEyes);
+    p.TapItem(2).WaitUntilStill(kPlate).DragTo(kBanana, kMouth);
     p.ChooseAdOffer(kAdPanel, true);                                                 // 3 Spray
     p.IfWatched(Playthrough().Scratch(kSprayer, {kDirt}));
     return p;                                                                        // 4 Final plays alone

@@ -11,7 +11,6 @@
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/tween/tween.h"
 #include "src/levels/Minion/PreMoveInStep.h"
 #include "src/levels/Thanos/ApplyAFaceMaskAdsStep.h"
 #include "src/levels/Thanos/ApplyAFaceMaskStep.h"
@@ -74,24 +73,26 @@ spine::SkeletonDataAsset SkeletonData() {
     return data;
 }
 
-// Tweezers with their open and closed looks, and the tray with its mask (inactive until needed).
-struct MaskTools {
-    Pelmora::Thanos::Tweezers* tweezers = nullptr;
-    Pelmora::MinionLevel::PreMoveInStep* tray = nullptr;
-};
-MaskTools MaskAndTweezers(LevelKit& kit, const std::string& tweezersPath, const std::string& trayPath) {
-    MaskTools t;
-    t.tweezers = kit.Tool<Pelmora::Thanos::Tweezers>(tweezersPath, {3, -6, 0});
-    t.tweezers->_pliersOpen = kit.Object(tweezersPath + "/Open", {3, -6, 0});
-    t.tweezers->_pliersClosed = kit.Object(tweezersPath + "/Closed", {3, -6, 0}, false);
-    t.tweezers->_pliersOpen->AddComponent<engine::SpriteRenderer>();
-    t.tweezers->_pliersClosed->AddComponent<engine::SpriteRenderer>();
+// A face-mask step's tools, on the step: the tweezers (the tool) with their open and closed looks,
+// the tray with its mask (inactive until needed), the face as the target, the hint from the
+// tweezers to the mask. Both face-mask steps name these fields alike.
+template <class MaskStep>
+void MaskTools(LevelKit& kit, MaskStep& step, const std::string& tweezersPath, const std::string& trayPath,
+               const std::string& hintPath) {
+    auto* tweezers = kit.Tool<Pelmora::Thanos::Tweezers>(tweezersPath, {3, -6, 0});
+    tweezers->_pliersOpen = kit.Object(tweezersPath + "/Open", {3, -6, 0});
+    tweezers->_pliersClosed = kit.Object(tweezersPath + "/Closed", {3, -6, 0}, false);
+    tweezers->_pliersOpen->AddComponent<engine::SpriteRenderer>();
+    tweezers->_pliersClosed->AddComponent<engine::SpriteRenderer>();
     engine::GameObject* tray = kit.Tray(trayPath, {-3, -5.5f, 0});
-    t.tray = tray->AddComponent<Pelmora::MinionLevel::PreMoveInStep>();
-    t.tweezers->_maskTarget = kit.Target(MaskOf(trayPath), {-3, -5.2f, 0}, {1.0f, 0.6f});
+    step._trayMask = tray->AddComponent<Pelmora::MinionLevel::PreMoveInStep>();
+    tweezers->_maskTarget = kit.Target(MaskOf(trayPath), {-3, -5.2f, 0}, {1.0f, 0.6f});
     kit.Find(MaskOf(trayPath))->AddComponent<engine::SpriteRenderer>();
     tray->SetActive(false);
-    return t;
+    step._draggableItem = tweezers;
+    step._tweezers = tweezers;
+    step._target = kit.Find<engine::Collider2D>(names::kFace);
+    step._tutorialObjects = {DragHint(kit, hintPath, *tweezers, *tweezers->_maskTarget)};
 }
 
 engine::GameObject* Build(engine::World& world) {
@@ -121,12 +122,7 @@ engine::GameObject* Build(engine::World& world) {
     mask->_idleAnimationName = kIdleMask;
     mask->_soundDatas = {EventSound(kStickEvent, "SFX_Glue")};
     mask->_vibrateDatas = {EventVibration(kStickEvent)};
-    MaskTools plain = MaskAndTweezers(kit, kTweezers, kTray);
-    mask->_draggableItem = plain.tweezers;
-    mask->_tweezers = plain.tweezers;
-    mask->_trayMask = plain.tray;
-    mask->_target = kit.Find<engine::Collider2D>(kFace);
-    mask->_tutorialObjects = {DragHint(kit, kTrayHint, *plain.tweezers, *plain.tweezers->_maskTarget)};
+    MaskTools(kit, *mask, kTweezers, kTray, kTrayHint);
     mask->_tutorial = CircleHint(kit, kFaceHint, {0, 2.2f, 0});
 
     // 2 GoldMask
@@ -136,12 +132,7 @@ engine::GameObject* Build(engine::World& world) {
     gold->_idleAnimationName = kIdleGold;
     gold->_soundDatas = {EventSound(kStickEvent, "SFX_Glue"), TimedSound(0.1f, "SFX_Fairy")};
     gold->_vibrateDatas = {EventVibration(kStickEvent)};
-    MaskTools golden = MaskAndTweezers(kit, kGoldTweezers, kGoldTray);
-    gold->_draggableItem = golden.tweezers;
-    gold->_tweezers = golden.tweezers;
-    gold->_trayMask = golden.tray;
-    gold->_target = kit.Find<engine::Collider2D>(kFace);
-    gold->_tutorialObjects = {DragHint(kit, kGoldTrayHint, *golden.tweezers, *golden.tweezers->_maskTarget)};
+    MaskTools(kit, *gold, kGoldTweezers, kGoldTray, kGoldTrayHint);
     gold->_tutorialCircle = CircleHint(kit, kGoldFaceHint, {0, 2.2f, 0});
 
     // 3 Final
@@ -155,26 +146,20 @@ engine::GameObject* Build(engine::World& world) {
     return kit.Finish();
 }
 
-// Waits until the tray has slid in and stands still.
-Playthrough& WaitForTray(Playthrough& p, std::string tray) {
-    return p.WaitUntil("'" + tray + "' to stand in place", [tray](const PlayContext& c) {
-        engine::GameObject* go = c.Find(tray);
-        return go && go->activeInHierarchy() && !engine::Tween::IsTweening(*go);
-    });
-}
-
 // Takes the mask off the tray (the tweezers go home with it), then brings it onto the face: the
 // placement happens on contact, while the tweezers are held.
 Playthrough& PutMask(Playthrough& p, const std::string& tweezers, const std::string& tray) {
-    WaitForTray(p, tray).Sweep(tweezers, MaskOf(tray), {{0, 0}}, 20);
+    p.WaitUntilStill(tray).Sweep(tweezers, MaskOf(tray), {{0, 0}}, 20);
     return p.Sweep(tweezers, names::kFace, {{0, 0}}, 20);
 }
 
 Playthrough Play() {
     using namespace names;
     Playthrough p;
-    // 0 ColdSpray: onto the bump, 4 s on it (3 s of contact melt it), then the drop.
-    p.TapItem(0).Sweep(kSpray, kBump, {{0, 0}, {0.1f, 0}, {-0.1f, 0}, {0.1f, 0}, {0, 0}}, 60);
+    // 0 ColdSpray: a first try that misses the bump, then onto it for 4 s (3 s of contact melt it)
+    // and the drop.
+    p.TapItem(0).Sweep(kSpray, kBump, {{2, -3}}, 10);
+    p.Sweep(kSpray, kBump, {{0, 0}, {0.1f, 0}, {-0.1f, 0}, {0.1f, 0}, {0, 0}}, 60);
     PutMask(p.TapItem(1), kTweezers, kTray);  // 1 Mask
     p.ChooseAdOffer(kAdPanel, true);          // 2 GoldMask
     Playthrough bonus;

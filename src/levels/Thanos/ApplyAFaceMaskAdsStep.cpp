@@ -62,8 +62,7 @@ void ApplyAFaceMaskAdsStep::HandleMaskTaken() {
 
 void ApplyAFaceMaskAdsStep::Update() {
     DraggableItem* tool = _draggableItem.get();
-    Tweezers* tweezers = _tweezers.get();
-    if (_isTouching || !tool || !tweezers || !tweezers->IsDetect() || !tool->IsTouching(_target.get())) return;
+    if (_isTouching || !Tweezers::PlacesMask(tool, _tweezers.get(), _target.get())) return;
     if (_tutorialCircle) _tutorialCircle->SetActive(false);
     _isTouching = true;
     _drop.Reset();

@@ -25,8 +25,7 @@ void ApplyAFaceMaskStep::HandleMaskTaken() {
 
 void ApplyAFaceMaskStep::Update() {
     DraggableItem* tool = _draggableItem.get();
-    Tweezers* tweezers = _tweezers.get();
-    if (_isTouching || !tool || !tweezers || !tweezers->IsDetect() || !tool->IsTouching(_target.get())) return;
+    if (_isTouching || !Tweezers::PlacesMask(tool, _tweezers.get(), _target.get())) return;
     if (_tutorial) _tutorial->SetActive(false);
     _isTouching = true;
     StopListeningToDrops();

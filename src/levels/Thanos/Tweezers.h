@@ -21,6 +21,10 @@ public:
 
     // The tweezers hold the mask.
     bool IsDetect() const { return _isDetect; }
+    // The mask goes on: `tool` touches `target` while `tweezers` hold the mask.
+    static bool PlacesMask(const DraggableItem* tool, const Tweezers* tweezers, const engine::Collider2D* target) {
+        return tool && tweezers && tweezers->IsDetect() && tool->IsTouching(target);
+    }
 
 protected:
     void Update() override;

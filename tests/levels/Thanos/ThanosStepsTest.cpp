@@ -118,6 +118,17 @@ protected:
         return step;
     }
     Thanos::Tweezers* tweezers() const { return Live<Thanos::Tweezers>("Tools/Tweezers"); }
+    // The bonus after a first step that is done at once; the live bonus step, its offer up.
+    Thanos::ApplyAFaceMaskAdsStep* Gold() {
+        kit().Step<road_test::ProbeStep>("First")->_isPlayIntro = true;
+        auto* gold = MaskStep<Thanos::ApplyAFaceMaskAdsStep>("Gold");
+        gold->_adsPanel = kit().AdPanel();
+        gold->_tutorialCircle = kit().Hint("Hints/Face", {0, 2.5f, 0});
+        kit().Step<road_test::ProbeStep>("Next");
+        Play();
+        Live<road_test::ProbeStep>("Steps/First")->Finish();
+        return Live<Thanos::ApplyAFaceMaskAdsStep>("Steps/Gold");
+    }
 };
 
 TEST_F(FaceMaskTest, TheFaceTakesTheMaskOnlyFromClosedTweezersOnContactWhileHeldAndTheTrayLeavesRight) {
@@ -163,14 +174,7 @@ TEST_F(FaceMaskTest, TheFaceTakesTheMaskOnlyFromClosedTweezersOnContactWhileHeld
 }
 
 TEST_F(FaceMaskTest, TheBonusDeclinedCompletesAtOnceAndNeverShowsTheTweezersOrTheTray) {
-    kit().Step<road_test::ProbeStep>("First")->_isPlayIntro = true;
-    auto* gold = MaskStep<Thanos::ApplyAFaceMaskAdsStep>("Gold");
-    gold->_adsPanel = kit().AdPanel();
-    gold->_tutorialCircle = kit().Hint("Hints/Face", {0, 2.5f, 0});
-    kit().Step<road_test::ProbeStep>("Next");
-    Play();
-    Live<road_test::ProbeStep>("Steps/First")->Finish();
-    auto* live = Live<Thanos::ApplyAFaceMaskAdsStep>("Steps/Gold");
+    auto* live = Gold();
 
     live->HandleWatchAdsButtonClicked(false);
     EXPECT_EQ(stepEvents, 2);
@@ -180,14 +184,7 @@ TEST_F(FaceMaskTest, TheBonusDeclinedCompletesAtOnceAndNeverShowsTheTweezersOrTh
 }
 
 TEST_F(FaceMaskTest, TheBonusWatchedBringsTheToolsPointEightSecondsLaterAndPlaysLikeTheStep) {
-    kit().Step<road_test::ProbeStep>("First")->_isPlayIntro = true;
-    auto* gold = MaskStep<Thanos::ApplyAFaceMaskAdsStep>("Gold");
-    gold->_adsPanel = kit().AdPanel();
-    gold->_tutorialCircle = kit().Hint("Hints/Face", {0, 2.5f, 0});
-    kit().Step<road_test::ProbeStep>("Next");
-    Play();
-    Live<road_test::ProbeStep>("Steps/First")->Finish();
-    auto* live = Live<Thanos::ApplyAFaceMaskAdsStep>("Steps/Gold");
+    auto* live = Gold();
 
     live->HandleWatchAdsButtonClicked(true);
     EXPECT_TRUE(live->IsWatchedAds());
