@@ -1,5 +1,7 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/Ambalabu/AmbalabuLevel.h"
+#include "content/levels/BabyShark/BabySharkLevel.h"
 #include "content/levels/Bananini/BananiniLevel.h"
 #include "content/levels/Bananini1/Bananini1Level.h"
 #include "content/levels/Capuchino/CapuchinoLevel.h"
@@ -21,6 +23,8 @@ const std::vector<LevelEntry>& ShippedLevels() {
         Bananini1Level(),
         TatataSahurLevel(),
         CapuchinoLevel(),
+        BabySharkLevel(),
+        AmbalabuLevel(),
     };
     return levels;
 }
