@@ -2,12 +2,17 @@
 
 #include "content/levels/Ambalabu/AmbalabuLevel.h"
 #include "content/levels/BabyShark/BabySharkLevel.h"
+#include "content/levels/Bananini/BananiniLevel.h"
+#include "content/levels/Bananini1/Bananini1Level.h"
 #include "content/levels/Blue/BlueLevel.h"
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/CrazyFog/CrazyFogLevel.h"
 #include "content/levels/Doll2/Doll2Level.h"
+#include "content/levels/Karkerkur/KarkerkurLevel.h"
+#include "content/levels/Minion/MinionLevel.h"
 #include "content/levels/Sun/SunLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
+#include "content/levels/Thanos/ThanosLevel.h"
 #include "content/levels/Tom/TomLevel.h"
 #include "content/levels/YellowTungTung/YellowTungTungLevel.h"
 #include "platform/engine/log.h"
@@ -23,6 +28,11 @@ const std::vector<LevelEntry>& ShippedLevels() {
         SunLevel(),
         YellowTungTungLevel(),
         BlueLevel(),
+        MinionLevel(),
+        KarkerkurLevel(),
+        ThanosLevel(),
+        BananiniLevel(),
+        Bananini1Level(),
         TatataSahurLevel(),
         CapuchinoLevel(),
         BabySharkLevel(),
