@@ -28,6 +28,7 @@ std::string Gesture::Describe() const {
         case Kind::TapUI: return "tap UI '" + object + "'";
         case Kind::ChooseAdOffer: return std::string(watch ? "watch" : "decline") + " the ad offer '" + object + "'";
         case Kind::WaitUntil: return "wait until " + what;
+        case Kind::If: return "if " + what;
         case Kind::Wait: return "wait " + std::to_string(seconds) + " s";
     }
     return "?";
@@ -135,6 +136,15 @@ Playthrough& Playthrough::WaitUntil(std::string what, std::function<bool(const P
 Playthrough& Playthrough::Wait(float seconds) {
     Gesture g = Make(Gesture::Kind::Wait);
     g.seconds = seconds;
+    gestures.push_back(std::move(g));
+    return *this;
+}
+
+Playthrough& Playthrough::If(std::string what, std::function<bool(const PlayContext&)> condition, Playthrough then) {
+    Gesture g = Make(Gesture::Kind::If);
+    g.what = std::move(what);
+    g.condition = std::move(condition);
+    g.then = std::move(then.gestures);
     gestures.push_back(std::move(g));
     return *this;
 }

@@ -42,6 +42,7 @@ struct Gesture {
         ChooseAdOffer,  // tap the ad panel's watch (`watch`) or decline button under `object`
         WaitUntil,      // wait until `condition` holds, for at most `seconds`
         Wait,           // let `seconds` pass
+        If,             // make the gestures of `then` when `condition` holds at this point
     };
     Kind kind = Kind::Wait;
     int index = -1;
@@ -54,6 +55,7 @@ struct Gesture {
     int frames = 20;  // frames of a drag's or a sweep segment's movement
     std::string what;  // what a WaitUntil waits for, in words
     std::function<bool(const PlayContext&)> condition;
+    std::vector<Gesture> then;  // If: the gestures made when the condition holds
 
     // "tap item 0", "drag 'Tools/Brush' onto 'Monster/Head'"...
     std::string Describe() const;
@@ -84,6 +86,10 @@ public:
     Playthrough& ChooseAdOffer(std::string panel, bool watch);
     Playthrough& WaitUntil(std::string what, std::function<bool(const PlayContext&)> condition, float maxSeconds = 20);
     Playthrough& Wait(float seconds);
+    // The gestures of `then` when `condition` holds at this point of the playthrough, none
+    // otherwise: a bonus that is played only when its offer was watched. The condition is tested
+    // once, when its turn comes; wait first (WaitUntil) for what it reads to be settled.
+    Playthrough& If(std::string what, std::function<bool(const PlayContext&)> condition, Playthrough then);
 };
 
 }  // namespace content

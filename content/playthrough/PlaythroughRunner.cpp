@@ -449,6 +449,14 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             };
             return wait(holds, g.seconds, g.what);
         }
+        case Gesture::Kind::If: {
+            Pelmora::LevelController* l = Level();
+            PlayContext now{l ? &l->gameObject() : nullptr};
+            if (!g.condition || !g.condition(now)) return {};
+            for (const Gesture& then : g.then)
+                if (Result r = Perform(levelId, index, then); !r) return r;
+            return {};
+        }
         case Gesture::Kind::Wait: {
             const double end = world_.unscaledTime() + g.seconds;
             while (world_.unscaledTime() + 1e-6 < end) {
