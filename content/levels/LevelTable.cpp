@@ -1,12 +1,16 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/GummyBear/GummyBearLevel.h"
+
 #include "platform/engine/log.h"
 
 namespace content {
 
 const std::vector<LevelEntry>& ShippedLevels() {
     // Rows follow the game's level order, Tom first; each level adds its row here.
-    static const std::vector<LevelEntry> levels{};
+    static const std::vector<LevelEntry> levels{
+        GummyBearLevel(),
+    };
     return levels;
 }
 
