@@ -1,5 +1,6 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/BlackTungTung/BlackTungTungLevel.h"
 #include "content/levels/GummyBear/GummyBearLevel.h"
 
 #include "platform/engine/log.h"
@@ -10,6 +11,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
     // Rows follow the game's level order, Tom first; each level adds its row here.
     static const std::vector<LevelEntry> levels{
         GummyBearLevel(),
+        BlackTungTungLevel(),
     };
     return levels;
 }

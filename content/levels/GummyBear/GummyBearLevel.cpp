@@ -83,6 +83,7 @@ constexpr float kPourLength = 2.0f;
 constexpr auto kScrubClip = "scrub";
 }  // namespace names
 
+// Tools wait above the in-game screen's native panel (the bottom 3.5 units of the screen).
 const Vector3 kRightHome{3.5f, -5.5f, 0};
 const Vector3 kLeftHome{-3.5f, -5.5f, 0};
 // The cement spots on the body, from the monster's origin.
