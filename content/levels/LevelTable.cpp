@@ -2,6 +2,7 @@
 
 #include "content/levels/BlackTungTung/BlackTungTungLevel.h"
 #include "content/levels/GummyBear/GummyBearLevel.h"
+#include "content/levels/Salesman/SalesmanLevel.h"
 
 #include "platform/engine/log.h"
 
@@ -12,6 +13,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
     static const std::vector<LevelEntry> levels{
         GummyBearLevel(),
         BlackTungTungLevel(),
+        SalesmanLevel(),
     };
     return levels;
 }
