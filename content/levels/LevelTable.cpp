@@ -2,6 +2,7 @@
 
 #include "content/levels/BlackTungTung/BlackTungTungLevel.h"
 #include "content/levels/GummyBear/GummyBearLevel.h"
+#include "content/levels/Patapim/PatapimLevel.h"
 #include "content/levels/Salesman/SalesmanLevel.h"
 
 #include "platform/engine/log.h"
@@ -14,6 +15,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
         GummyBearLevel(),
         BlackTungTungLevel(),
         SalesmanLevel(),
+        PatapimLevel(),
     };
     return levels;
 }
