@@ -1,8 +1,9 @@
 // The boot scene, as the editor holds it.
 //
 //   ServiceInstaller   registers, in order: the event bus, the audio manager, the data manager,
-//                      the UI manager, the main camera and the character camera (the level loader
-//                      is registered by the "Game" scene's installer when that scene loads).
+//                      the UI manager, the pool manager, the main camera and the character camera
+//                      (the level loader is registered by the "Game" scene's installer when that
+//                      scene loads).
 //   EventBus, AudioManager (a clip per sound id, the music), DataManager (with UserData and the
 //   level table), GameManager, UIManager (the shell canvas, its containers, every screen and popup
 //   template), Main Camera (tagged "MainCamera"), CharCamera (inactive until a win, drawing into
@@ -60,6 +61,7 @@
 #include "src/shell/Data/DataManager.h"
 #include "src/shell/Data/UserData.h"
 #include "src/shell/Manager/GameManager.h"
+#include "src/shell/Pool/PoolManager.h"
 #include "src/shell/UI/Core/UIManager.h"
 
 namespace content {
@@ -301,11 +303,18 @@ void BuildBootScene(engine::World& world, const GameSettings& settings, const Ga
     for (auto& s : shell.screens) ui->_screenTemplates.push_back(s);
     ui->_popupTemplates = shell.popups;
 
+    // The pooling service: an empty configuration (the game pools nothing) over the package's pool.
+    GameObject* poolGo = GameObject::Create(world, "PoolManager");
+    auto* poolManager = poolGo->AddComponent<PoolManager>();
+    poolManager->_poolAsset = std::make_shared<PoolAsset>();
+    poolManager->_pool = GameObject::Create(world, "Pool", &poolGo->transform())->AddComponent<pool::SpawnPool>();
+
     BuildAdvertising(world, settings, canvasGo->transform());
 
-    installer->_services = {Ref<engine::Component>(eventBus), Ref<engine::Component>(audio),
-                            Ref<engine::Component>(data),     Ref<engine::Component>(ui),
-                            Ref<engine::Component>(mainCamera), Ref<engine::Component>(charCamera)};
+    installer->_services = {Ref<engine::Component>(eventBus),    Ref<engine::Component>(audio),
+                            Ref<engine::Component>(data),        Ref<engine::Component>(ui),
+                            Ref<engine::Component>(poolManager), Ref<engine::Component>(mainCamera),
+                            Ref<engine::Component>(charCamera)};
 }
 
 }  // namespace content

@@ -1,31 +1,47 @@
 #pragma once
-// Cue records as level builders write them, one call each, and the playthrough's reading of a
-// bonus answer:
-//     step->_soundDatas = {content::SoundAt(0, "SFX_Spray"), content::SoundOn("bite", "SFX_Eat")};
-//     step->_vibrateDatas = {content::BuzzAt(0.5f), content::BuzzOn("bite", 50)};
-//     p.WaitUntil("the offer to be answered", content::OfferAnswered("Steps/Bonus"))
-//      .If("the bonus was watched", content::OfferWatched("Steps/Bonus"), bonus);
-#include <functional>
+// Cue records as a level's editor fills them in, one call per cue:
+//
+//     step->_soundDatas = {content::EventSound("put", "SFX_Drop_2"), content::TimedSound(0.2f, "SFX_Minion")};
+//     step->_vibrateDatas = {content::TimedVibration(0.1f)};
 #include <string>
 
-#include "content/playthrough/Playthrough.h"
 #include "src/steps/Common/PlaySoundData.h"
 #include "src/steps/Common/PlayVibrationData.h"
 
 namespace content {
 
-// A sound `after` seconds into the animation.
-Pelmora::PlaySoundData SoundAt(float after, const std::string& sound, bool loop = false);
-// A sound on the animation's event `eventName`.
-Pelmora::PlaySoundData SoundOn(const std::string& eventName, const std::string& sound);
-// A vibration of `ms` milliseconds `after` seconds into the animation.
-Pelmora::PlayVibrationData BuzzAt(float after, int ms = 100);
-// A vibration of `ms` milliseconds on the animation's event `eventName`.
-Pelmora::PlayVibrationData BuzzOn(const std::string& eventName, int ms = 100);
+// A sound played when the animation raises `event`.
+inline Pelmora::PlaySoundData EventSound(std::string event, std::string sound) {
+    Pelmora::PlaySoundData cue;
+    cue.IsPlayByEvent = true;
+    cue.EventName = std::move(event);
+    cue.SoundPlayConfig.SoundName = std::move(sound);
+    return cue;
+}
 
-// Whether the ad-gated step at `stepPath` has its answer: watched, or completed without it.
-std::function<bool(const PlayContext&)> OfferAnswered(std::string stepPath);
-// Whether the player watched the advertisement of the ad-gated step at `stepPath`.
-std::function<bool(const PlayContext&)> OfferWatched(std::string stepPath);
+// A sound played `after` seconds after the animation starts.
+inline Pelmora::PlaySoundData TimedSound(float after, std::string sound) {
+    Pelmora::PlaySoundData cue;
+    cue.PlayAfter = after;
+    cue.SoundPlayConfig.SoundName = std::move(sound);
+    return cue;
+}
+
+// A vibration of `ms` milliseconds when the animation raises `event`.
+inline Pelmora::PlayVibrationData EventVibration(std::string event, int ms = 100) {
+    Pelmora::PlayVibrationData cue;
+    cue.IsPlayByEvent = true;
+    cue.EventName = std::move(event);
+    cue.Duration = ms;
+    return cue;
+}
+
+// A vibration of `ms` milliseconds, `after` seconds after the animation starts.
+inline Pelmora::PlayVibrationData TimedVibration(float after, int ms = 100) {
+    Pelmora::PlayVibrationData cue;
+    cue.PlayAfter = after;
+    cue.Duration = ms;
+    return cue;
+}
 
 }  // namespace content

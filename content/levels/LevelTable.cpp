@@ -1,10 +1,11 @@
 #include "content/levels/LevelTable.h"
 
 #include "content/levels/BlackTungTung/BlackTungTungLevel.h"
+#include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/GummyBear/GummyBearLevel.h"
 #include "content/levels/Patapim/PatapimLevel.h"
 #include "content/levels/Salesman/SalesmanLevel.h"
-
+#include "content/levels/TatataSahur/TatataSahurLevel.h"
 #include "platform/engine/log.h"
 
 namespace content {
@@ -12,6 +13,8 @@ namespace content {
 const std::vector<LevelEntry>& ShippedLevels() {
     // Rows follow the game's level order, Tom first; each level adds its row here.
     static const std::vector<LevelEntry> levels{
+        TatataSahurLevel(),
+        CapuchinoLevel(),
         GummyBearLevel(),
         BlackTungTungLevel(),
         SalesmanLevel(),

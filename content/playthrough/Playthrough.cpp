@@ -28,7 +28,6 @@ std::string Gesture::Describe() const {
         case Kind::TapUI: return "tap UI '" + object + "'";
         case Kind::ChooseAdOffer: return std::string(watch ? "watch" : "decline") + " the ad offer '" + object + "'";
         case Kind::WaitUntil: return "wait until " + what;
-        case Kind::If: return "if " + what;
         case Kind::Wait: return "wait " + std::to_string(seconds) + " s";
     }
     return "?";
@@ -123,6 +122,14 @@ Playthrough& Playthrough::ChooseAdOffer(std::string panel, bool watch) {
     return *this;
 }
 
+Playthrough& Playthrough::IfWatched(const Playthrough& bonus) {
+    for (Gesture g : bonus.gestures) {
+        g.onlyIfWatched = true;
+        gestures.push_back(std::move(g));
+    }
+    return *this;
+}
+
 Playthrough& Playthrough::WaitUntil(std::string what, std::function<bool(const PlayContext&)> condition,
                                     float maxSeconds) {
     Gesture g = Make(Gesture::Kind::WaitUntil);
@@ -136,15 +143,6 @@ Playthrough& Playthrough::WaitUntil(std::string what, std::function<bool(const P
 Playthrough& Playthrough::Wait(float seconds) {
     Gesture g = Make(Gesture::Kind::Wait);
     g.seconds = seconds;
-    gestures.push_back(std::move(g));
-    return *this;
-}
-
-Playthrough& Playthrough::If(std::string what, std::function<bool(const PlayContext&)> condition, Playthrough then) {
-    Gesture g = Make(Gesture::Kind::If);
-    g.what = std::move(what);
-    g.condition = std::move(condition);
-    g.then = std::move(then.gestures);
     gestures.push_back(std::move(g));
     return *this;
 }

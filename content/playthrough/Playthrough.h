@@ -42,7 +42,6 @@ struct Gesture {
         ChooseAdOffer,  // tap the ad panel's watch (`watch`) or decline button under `object`
         WaitUntil,      // wait until `condition` holds, for at most `seconds`
         Wait,           // let `seconds` pass
-        If,             // make the gestures of `then` when `condition` holds at this point
     };
     Kind kind = Kind::Wait;
     int index = -1;
@@ -55,7 +54,8 @@ struct Gesture {
     int frames = 20;  // frames of a drag's or a sweep segment's movement
     std::string what;  // what a WaitUntil waits for, in words
     std::function<bool(const PlayContext&)> condition;
-    std::vector<Gesture> then;  // If: the gestures made when the condition holds
+    // Made only when the last ad offer before it was watched to its reward (a bonus's gestures).
+    bool onlyIfWatched = false;
 
     // "tap item 0", "drag 'Tools/Brush' onto 'Monster/Head'"...
     std::string Describe() const;
@@ -84,12 +84,11 @@ public:
     Playthrough& TapUI(std::string uiObject);
     // The ad panel at `panel` has children "Watch" and "Decline".
     Playthrough& ChooseAdOffer(std::string panel, bool watch);
+    // The gestures of a bonus: made after the last offer only when it was watched to its reward,
+    // skipped when it was declined (as chosen, or for want of a reward).
+    Playthrough& IfWatched(const Playthrough& bonus);
     Playthrough& WaitUntil(std::string what, std::function<bool(const PlayContext&)> condition, float maxSeconds = 20);
     Playthrough& Wait(float seconds);
-    // The gestures of `then` when `condition` holds at this point of the playthrough, none
-    // otherwise: a bonus that is played only when its offer was watched. The condition is tested
-    // once, when its turn comes; wait first (WaitUntil) for what it reads to be settled.
-    Playthrough& If(std::string what, std::function<bool(const PlayContext&)> condition, Playthrough then);
 };
 
 }  // namespace content

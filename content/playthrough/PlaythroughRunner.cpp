@@ -290,7 +290,9 @@ PlaythroughRunner::Result PlaythroughRunner::Play(const std::string& levelId, co
         return level && !loader->isBusy() && level->levelId() == levelId;
     };
     if (!WaitFor(started, timeout)) return Fail(levelId, -1, nullptr, "the level to load and start", timeout);
+    lastOfferWatched_ = false;
     for (size_t i = 0; i < playthrough.gestures.size(); ++i) {
+        if (playthrough.gestures[i].onlyIfWatched && !lastOfferWatched_) continue;  // a bonus declined
         Result r = Perform(levelId, static_cast<int>(i), playthrough.gestures[i]);
         if (!r) return r;
     }
@@ -449,14 +451,6 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
             };
             return wait(holds, g.seconds, g.what);
         }
-        case Gesture::Kind::If: {
-            Pelmora::LevelController* l = Level();
-            PlayContext now{l ? &l->gameObject() : nullptr};
-            if (!g.condition || !g.condition(now)) return {};
-            for (const Gesture& then : g.then)
-                if (Result r = Perform(levelId, index, then); !r) return r;
-            return {};
-        }
         case Gesture::Kind::Wait: {
             const double end = world_.unscaledTime() + g.seconds;
             while (world_.unscaledTime() + 1e-6 < end) {
@@ -473,6 +467,7 @@ PlaythroughRunner::Result PlaythroughRunner::Perform(const std::string& levelId,
 PlaythroughRunner::Result PlaythroughRunner::ChooseAdOffer(const std::string& levelId, int index, const Gesture& written) {
     Gesture g = written;
     if (offers != OfferChoice::AsWritten) g.watch = offers == OfferChoice::Watch;
+    lastOfferWatched_ = false;
     auto button = [&](const char* name) { return Level() ? PlayContext{&Level()->gameObject()}.Find(g.object + name) : nullptr; };
     auto tap = [&](const char* name) -> Result {
         // The close button slides in: it is tapped once it stands still (the watch button only
@@ -488,7 +483,10 @@ PlaythroughRunner::Result PlaythroughRunner::ChooseAdOffer(const std::string& le
     if (g.watch) {
         if (Result r = tap("/Watch"); !r) return r;
         const Reward reward = TapForReward(*button("/Watch"));
-        if (reward == Reward::Granted) return {};
+        if (reward == Reward::Granted) {
+            lastOfferWatched_ = true;
+            return {};
+        }
         if (reward == Reward::NeverClosed) return Fail(levelId, index, &g, "the rewarded advertisement to close", timeout);
         // A player who gets no reward closes the offer and plays on without the bonus.
         ++declinedForNoReward_;

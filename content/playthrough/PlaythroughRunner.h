@@ -14,6 +14,9 @@
 // player would to get into the level; and once a native interstitial offers its close button, it
 // closes it.
 //
+// The gestures of a bonus (Playthrough::IfWatched) are made only when the offer before them was
+// watched to its reward, so one playthrough serves a level with its offers watched and declined.
+//
 // When an advertisement fails it plays on as a player would. An offer it chooses to watch (see
 // `offers`) whose rewarded advertisement does not reward (it is not ready, fails to show or closes
 // without the reward) is declined instead, with the transcript note
@@ -103,6 +106,7 @@ private:
     engine::World& world_;
     engine::Gestures gestures_;
     int declinedForNoReward_ = 0;
+    bool lastOfferWatched_ = false;  // the last offer of the level being played was rewarded
 };
 
 }  // namespace content

@@ -111,6 +111,54 @@ struct Quaternion {
         return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});
     }
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
+    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // The rotation that turns +z onto forward with +y as near up as it can be; identity for a
+    // (nearly) zero forward.
+    static Quaternion LookRotation(Vector3 forward, Vector3 upwards = {0, 1, 0}) {
+        Vector3 f = forward.Normalized();
+        if (f.SqrMagnitude() == 0) return identity();
+        Vector3 r = Vector3::Cross(upwards, f).Normalized();
+        if (r.SqrMagnitude() == 0) r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3{0, 1, 0} : Vector3{1, 0, 0}, f).Normalized();
+        Vector3 u = Vector3::Cross(f, r);
+        // From the rotation matrix whose columns are r, u and f.
+        float trace = r.x + u.y + f.z;
+        Quaternion q;
+        if (trace > 0) {
+            float s = std::sqrt(trace + 1.0f) * 2;
+            q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+        } else if (r.x > u.y && r.x > f.z) {
+            float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2;
+            q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+        } else if (u.y > f.z) {
+            float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2;
+            q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+        } else {
+            float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2;
+            q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+        }
+        return q.Normalized();
+    }
+    // Spherical interpolation along the shorter arc, t clamped to 0..1.
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        float d = Dot(a, b);
+        if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+        float wa, wb;
+        if (d > 0.9995f) {
+            wa = 1 - t;
+            wb = t;
+        } else {
+            float theta = std::acos(std::clamp(d, -1.0f, 1.0f));
+            float sinTheta = std::sin(theta);
+            wa = std::sin((1 - t) * theta) / sinTheta;
+            wb = std::sin(t * theta) / sinTheta;
+        }
+        return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
+    }
+    Quaternion Normalized() const {
+        float m = std::sqrt(x * x + y * y + z * z + w * w);
+        return m > 0 ? Quaternion{x / m, y / m, z / m, w / m} : identity();
+    }
     // Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const {
         auto wrap = [](float a) {

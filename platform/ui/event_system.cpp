@@ -139,6 +139,7 @@ void EventSystem::ProcessPointer(bool wentDown, bool held, bool wentUp, Vector2 
     overUI_ = false;
     if (!enabled) {
         data_ = PointerEventData{};
+        hovered_.clear();
         pointerDown_ = false;
         return;
     }
@@ -160,6 +161,7 @@ void EventSystem::Press(Vector2 pos) {
     data_.rawPointerPress = current;
     pointerDown_ = true;
     lastPosition_ = pos;
+    UpdateHover(current.get());
 
     Ref<GameObject> downTarget(ExecuteEvents::GetEventHandler<IPointerDownHandler>(current.get()));
     ExecuteEvents::Execute<IPointerDownHandler>(downTarget.get(), [&](IPointerDownHandler& h) { h.OnUIPointerDown(data_); });
@@ -177,6 +179,7 @@ void EventSystem::Move(Vector2 pos) {
     auto hits = RaycastAll(pos);
     overUI_ = !hits.empty();
     data_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    UpdateHover(data_.pointerCurrentRaycast.gameObject.get());
 
     Ref<GameObject> drag = data_.pointerDrag;
     if (!drag) return;
@@ -220,6 +223,23 @@ void EventSystem::Release(Vector2 pos) {
     data_.dragging = false;
     data_.eligibleForClick = false;
     pointerDown_ = false;
+    UpdateHover(nullptr);
+}
+
+void EventSystem::UpdateHover(GameObject* target) {
+    std::vector<Ref<GameObject>> chain;
+    for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent()) chain.emplace_back(&t->gameObject());
+    auto contains = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& go) {
+        return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r.get() == go.get(); });
+    };
+    auto old = std::move(hovered_);
+    hovered_ = chain;
+    for (auto& go : old)
+        if (go && !contains(chain, go))
+            ExecuteEvents::Execute<IPointerExitHandler>(go.get(), [&](IPointerExitHandler& h) { h.OnUIPointerExit(data_); });
+    for (auto& go : chain)
+        if (go && !contains(old, go))
+            ExecuteEvents::Execute<IPointerEnterHandler>(go.get(), [&](IPointerEnterHandler& h) { h.OnUIPointerEnter(data_); });
 }
 
 }  // namespace engine

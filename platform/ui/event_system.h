@@ -13,6 +13,10 @@
 //   IPointerClickHandler up from the target under the release point is the pressed object, it hears
 //   the click. A drag ends.
 // A press and a release in the same frame are handled in that order.
+// Enter and exit: the pointer enters the raycast target under it, and every object above it, when
+// it presses there or moves there while held; it exits those it leaves while held, and all of them
+// after its release (a finger that lifts is nowhere). Each object with an enabled
+// IPointerEnterHandler / IPointerExitHandler hears it, deepest first, before a press's pointer-down.
 //
 // Ray casts: a raycast target is an enabled Graphic with raycastTarget set, on an object active in
 // the hierarchy, under a canvas whose object carries an enabled GraphicRaycaster, not hidden by a
@@ -71,6 +75,14 @@ class IPointerClickHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnUIPointerClick(PointerEventData& e) = 0;
 };
+class IPointerEnterHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnUIPointerEnter(PointerEventData& e) = 0;
+};
+class IPointerExitHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnUIPointerExit(PointerEventData& e) = 0;
+};
 class IBeginDragHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnUIBeginDrag(PointerEventData& e) = 0;
@@ -121,10 +133,14 @@ private:
     void Press(Vector2 pos);
     void Move(Vector2 pos);
     void Release(Vector2 pos);
+    // Sends exits to the objects the pointer left and enters to those it reached (nothing: it
+    // left them all).
+    void UpdateHover(GameObject* target);
     World& world_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Graphic>> dirty_;
     PointerEventData data_;
+    std::vector<Ref<GameObject>> hovered_;  // the entered target and the objects above it
     bool pointerDown_ = false;
     bool overUI_ = false;
     Vector2 lastPosition_;

@@ -11,6 +11,7 @@
 #include "content/levels/BlackTungTung/BlackTungTungLevel.h"
 
 #include "content/kit/Cues.h"
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
@@ -26,8 +27,6 @@
 #include "src/steps/Common/ClickHandler.h"
 #include "src/steps/Common/HoldObject.h"
 #include "src/steps/Template/AskForAdsStep.h"
-#include "src/steps/Tutorial/DragTutorialHand.h"
-#include "src/steps/Tutorial/TouchTutorialHand.h"
 
 namespace content {
 
@@ -52,7 +51,6 @@ constexpr auto kLighter = "Tools/Lighter";
 constexpr auto kCloth = "Tools/Cloth";
 constexpr auto kBroom = "Tools/Broom";
 constexpr auto kAdPanel = "Canvas/AdPanel";
-constexpr auto kOfferStep = "Steps/OfferStep";
 // The monster's animations beside the steps' own.
 constexpr auto kIdle = "idle1";
 constexpr auto kFinal = "final";
@@ -100,19 +98,7 @@ engine::GameObject* SpriteObject(LevelKit& kit, const std::string& path, Vector3
     return go;
 }
 
-engine::GameObject* DragHint(LevelKit& kit, const std::string& path, engine::Transform& from, engine::Transform& to) {
-    engine::GameObject* hint = kit.Hint(path, from.position());
-    auto* hand = hint->AddComponent<Pelmora::DragTutorialHand>();
-    hand->_fromTransform = &from;
-    hand->_toTransform = &to;
-    return hint;
-}
 
-engine::GameObject* TouchHint(LevelKit& kit, const std::string& path, Vector3 at) {
-    engine::GameObject* hint = kit.Hint(path, at);
-    hint->AddComponent<Pelmora::TouchTutorialHand>()->_tfHand = &kit.Object(path + "/Hand", at)->transform();
-    return hint;
-}
 
 std::string CandlePath(size_t i) { return std::string(names::kCandles) + "/Candle" + std::to_string(i); }
 std::string SpotPath(size_t i) { return std::string(names::kSpots) + "/Spot" + std::to_string(i); }
@@ -132,7 +118,7 @@ engine::GameObject* Build(engine::World& world) {
     pour->_itemIndex = 0;
     pour->_holdObject = hold;
     pour->_flourAnimator = flour;
-    pour->_tutorial = TouchHint(kit, names::kPourHint, {0, 0, 0});
+    pour->_tutorial = TapHint(kit, names::kPourHint, {0, 0, 0});
 
     // 1 AddCandleStep: the candles come on their tray; the spots show once they are in.
     engine::Transform& tray = SpriteObject(kit, names::kTray, {0, -5.6f, 0}, false, {5, 1})->transform();
@@ -180,7 +166,7 @@ engine::GameObject* Build(engine::World& world) {
     claw->_startButton = button->AddComponent<Pelmora::ClickHandler>();
     claw->_candles = candleTransforms;
     claw->_magicCircle = circle;
-    claw->_tutorial = TouchHint(kit, "Hints/StartButton", {3.2f, 2.5f, 0});
+    claw->_tutorial = TapHint(kit, "Hints/StartButton", {3.2f, 2.5f, 0});
 
     // 4 AskForAdsStep, 5 CleanCircleStep: the circle's dust wiped off, for the watched bonus.
     auto* offer = kit.Step<Pelmora::AskForAdsStep>("OfferStep");
@@ -234,10 +220,8 @@ Playthrough Play() {
     for (size_t i = 0; i < kCandleHomes.size(); ++i) p.DragTo(CandlePath(i), SpotPath(i));
     p.TapItem(2).Sweep(names::kLighter, firstWick, OverTheWicks());                  // 2 the wicks lit in turn
     p.TapItem(3).TapObject(names::kStartButton);                                     // 3 the crane, then its button
-    p.ChooseAdOffer(names::kAdPanel, true)                                           // 4 the dust, when watched
-        .WaitUntil("the dust offer to be answered", OfferAnswered(names::kOfferStep))
-        .If("the dust was watched", OfferWatched(names::kOfferStep),
-            Playthrough().TapItem(4).Scratch(names::kCloth, {names::kDust}));        // 5
+    p.ChooseAdOffer(names::kAdPanel, true)                                           // 4, 5 the dust, when watched
+        .IfWatched(Playthrough().TapItem(4).Scratch(names::kCloth, {names::kDust}));
     p.TapItem(5).Sweep(names::kBroom, firstWick, OverTheWicks());                    // 6 the candles swept away
     return p;                                                                        // 7 the dance
 }

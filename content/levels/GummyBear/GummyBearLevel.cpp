@@ -16,6 +16,7 @@
 #include "content/levels/GummyBear/GummyBearLevel.h"
 
 #include "content/kit/Cues.h"
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/animator.h"
@@ -32,8 +33,6 @@
 #include "src/steps/Common/FrameByFrameAnimator.h"
 #include "src/steps/Template/AnimationStepWithAds.h"
 #include "src/steps/Template/DragThenAnimateStep.h"
-#include "src/steps/Tutorial/DragTutorialHand.h"
-#include "src/steps/Tutorial/TouchTutorialHand.h"
 
 namespace content {
 
@@ -61,7 +60,6 @@ constexpr auto kSprayer = "Tools/Sprayer";
 constexpr auto kScrubber = "Tools/Scrubber";
 constexpr auto kColorSprayer = "Tools/ColorSprayer";
 constexpr auto kAdPanel = "Canvas/AdPanel";
-constexpr auto kColorStep = "Steps/SprayColorStep";
 // The monster's animations.
 constexpr auto kIdle = "idle_1";
 constexpr auto kMelt = "step_1";
@@ -121,13 +119,12 @@ engine::SpriteRenderer* Sprite(LevelKit& kit, const std::string& path, Vector3 p
     return sr;
 }
 
-// A hint: a hand dragging from the tool to the target.
-engine::GameObject* DragHint(LevelKit& kit, const std::string& path, engine::Transform& from, engine::Transform& to) {
-    engine::GameObject* hint = kit.Hint(path, from.position());
-    auto* hand = hint->AddComponent<Pelmora::DragTutorialHand>();
-    hand->_fromTransform = &from;
-    hand->_toTransform = &to;
-    return hint;
+
+// A timed sound that loops until its step stops it.
+Pelmora::PlaySoundData LoopingSound(float after, const std::string& sound) {
+    Pelmora::PlaySoundData cue = TimedSound(after, sound);
+    cue.SoundPlayConfig.IsLoop = true;
+    return cue;
 }
 
 Pelmora::ScratchHandler* Layer(LevelKit& kit, const std::string& name, Vector3 at, Vector2 size, scratch::ScratchMode mode) {
@@ -161,8 +158,8 @@ engine::GameObject* Build(engine::World& world) {
     melt->_target = head;
     melt->_animationName = names::kMelt;
     melt->_idleAnimationName = names::kIdleMelted;
-    melt->_soundDatas = {SoundAt(0, "SFX_Hair_Dryer")};
-    melt->_vibrateDatas = {BuzzOn(names::kMeltEvent)};
+    melt->_soundDatas = {TimedSound(0, "SFX_Hair_Dryer")};
+    melt->_vibrateDatas = {EventVibration(names::kMeltEvent)};
     melt->_tutorialObjects = {DragHint(kit, "Hints/Dryer", dryer->transform(), head->transform())};
 
     // 1 DrawHeadScratchStep: the pen draws the head back over its guide line.
@@ -191,7 +188,7 @@ engine::GameObject* Build(engine::World& world) {
     fill->_target = head;
     fill->_animationName = names::kFilling;
     fill->_idleAnimationName = names::kIdleFilled;
-    fill->_soundDatas = {SoundAt(0, "SFX_cream", true)};
+    fill->_soundDatas = {LoopingSound(0, "SFX_cream")};
     fill->_toolObject = pouring;
     fill->_animationEventHandler = pourEvents;
     fill->_tutorialObjects = {DragHint(kit, "Hints/JellyPot", pot->transform(), head->transform())};
@@ -280,7 +277,7 @@ engine::GameObject* Build(engine::World& world) {
     final->_animationNameWithAds = names::kFinalColor;
     final->_animationNameNoAds = names::kFinalNoColor;
     final->_isFinalStep = true;
-    final->_soundDatas = {SoundAt(0, "SFX_GummyBear_Final")};
+    final->_soundDatas = {TimedSound(0, "SFX_GummyBear_Final")};
 
     // 8 SuccessStepFxStep
     kit.Step<Pelmora::SuccessStepFxStep>()->_successFx = kit.SuccessFx();
@@ -299,9 +296,7 @@ Playthrough Play() {
     for (size_t i = 0; i < kCementSpots.size(); ++i) p.DragTo(names::kSprayer, Spot(i));  //   sprayed in turn
     p.TapItem(5).Scratch(names::kScrubber, {names::kSkin});                             // 5 scrubbed back
     p.ChooseAdOffer(names::kAdPanel, true)                                              // 6 the colour, when watched
-        .WaitUntil("the colour offer to be answered", OfferAnswered(names::kColorStep))
-        .If("the colour was watched", OfferWatched(names::kColorStep),
-            Playthrough().Scratch(names::kColorSprayer, {names::kColor}));
+        .IfWatched(Playthrough().Scratch(names::kColorSprayer, {names::kColor}));
     return p;                                                                           // 7, 8 the dance, the success
 }
 

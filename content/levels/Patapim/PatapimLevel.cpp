@@ -13,6 +13,7 @@
 #include "content/levels/Patapim/PatapimLevel.h"
 
 #include "content/kit/Cues.h"
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
@@ -27,9 +28,6 @@
 #include "src/steps/Common/HoldObject.h"
 #include "src/steps/Shared/DragThenAnimateAdsStep.h"
 #include "src/steps/Template/DragThenAnimateStep.h"
-#include "src/steps/Tutorial/CircleTutorial.h"
-#include "src/steps/Tutorial/DragTutorialHand.h"
-#include "src/steps/Tutorial/TouchTutorialHand.h"
 
 namespace content {
 
@@ -58,7 +56,6 @@ constexpr auto kSap = "Tools/Sap";
 constexpr auto kCrown = "Tools/Crown";
 constexpr auto kCan = "Tools/Can";
 constexpr auto kAdPanel = "Canvas/AdPanel";
-constexpr auto kCrownStep = "Steps/CrownStep";
 // The monster's animations beside the steps' own.
 constexpr auto kIdle = "idle1";
 constexpr auto kChopEvent = "chop";
@@ -123,13 +120,6 @@ engine::GameObject* SpriteObject(LevelKit& kit, const std::string& path, Vector3
     return go;
 }
 
-engine::GameObject* DragHint(LevelKit& kit, const std::string& path, engine::Transform& from, engine::Transform& to) {
-    engine::GameObject* hint = kit.Hint(path, from.position());
-    auto* hand = hint->AddComponent<Pelmora::DragTutorialHand>();
-    hand->_fromTransform = &from;
-    hand->_toTransform = &to;
-    return hint;
-}
 
 std::string Indexed(const char* parent, const char* name, size_t i) {
     return std::string(parent) + "/" + name + std::to_string(i);
@@ -150,9 +140,7 @@ engine::GameObject* Build(engine::World& world) {
         config.IdleAnimationName = kChopIdles[i];
         config.Target = kit.Target(Indexed(names::kBranches, "Branch", i), kBranchSpots[i], {1.0f, 1.0f});
         branches.AnimationConfigs.push_back(config);
-        engine::GameObject* circle = kit.Hint(Indexed("Hints", "Circle", i), kBranchSpots[i]);
-        circle->AddComponent<Pelmora::Common::Tutorial::CircleTutorial>();
-        circles.emplace_back(circle);
+        circles.emplace_back(CircleHint(kit, Indexed("Hints", "Circle", i), kBranchSpots[i]));
     }
     auto* chop = kit.Step<Step1::AxeStep>();
     chop->_isPlayIntro = true;
@@ -160,7 +148,7 @@ engine::GameObject* Build(engine::World& world) {
     chop->_draggableItem = axe;
     chop->_animationCase = {branches};
     chop->_startAnimationSound = "SFX_Pickaxe";
-    chop->_vibrateDatas = {BuzzOn(names::kChopEvent)};
+    chop->_vibrateDatas = {EventVibration(names::kChopEvent)};
     chop->_circleIndicators = circles;
 
     // 1 HairCutStep: two hair layers; each tuft the trimmer's tip passes falls away.
@@ -200,7 +188,7 @@ engine::GameObject* Build(engine::World& world) {
     sapStep->_target = trunk;
     sapStep->_animationName = names::kSapOn;
     sapStep->_idleAnimationName = names::kIdleSap;
-    sapStep->_soundDatas = {SoundAt(0.2f, "SFX_Glue")};
+    sapStep->_soundDatas = {TimedSound(0.2f, "SFX_Glue")};
     sapStep->_tutorialObjects = {DragHint(kit, "Hints/Sap", sap->transform(), trunk->transform())};
 
     // 3 DragThenAnimateAdsStep: the bonus crown.
@@ -211,7 +199,7 @@ engine::GameObject* Build(engine::World& world) {
     crownStep->_target = head;
     crownStep->_animationName = names::kCrownOn;
     crownStep->_idleAnimationName = names::kIdleCrown;
-    crownStep->_soundDatas = {SoundAt(0, "SFX_Fairy")};
+    crownStep->_soundDatas = {TimedSound(0, "SFX_Fairy")};
     crownStep->_tutorialObjects = {DragHint(kit, "Hints/Crown", crown->transform(), head->transform())};
 
     // 4 DragLeafStep: the leaves, one after the other, onto the head.
@@ -248,15 +236,14 @@ engine::GameObject* Build(engine::World& world) {
     water->_spriteRenderer = waterGo->AddComponent<engine::SpriteRenderer>();
     water->_frames = {engine::Sprite("Water0", {0.5f, 0.8f}), engine::Sprite("Water1", {0.5f, 0.8f})};
     auto* hold = kit.Object(names::kHold, {}, false)->AddComponent<Pelmora::HoldObject>();
-    engine::GameObject* holdHint = kit.Hint("Hints/Hold", {0, -2, 0});
-    holdHint->AddComponent<Pelmora::TouchTutorialHand>()->_tfHand = &kit.Object("Hints/Hold/Hand", {0, -2, 0})->transform();
+    engine::GameObject* holdHint = TapHint(kit, "Hints/Hold", {0, -2, 0});
     auto* watering = kit.Step<Step5::WateringStep>();
     watering->_itemIndex = 3;
     watering->_tool = can;
     watering->_holdToAction = hold;
     watering->_holdAnimationSound = "SFX_Watering";
     watering->_mergeAnimConfigs = {{names::kWater, names::kWaterWait, names::kIdleWatered, head}};
-    watering->_soundDatas = {SoundOn("grow", "SFX_Watering_Stalk")};
+    watering->_soundDatas = {EventSound("grow", "SFX_Watering_Stalk")};
     watering->_tutorialObjects = {DragHint(kit, "Hints/Can", can->transform(), head->transform())};
     watering->_objAnim = &pour->transform();
     watering->_waterAnim = water;
@@ -270,7 +257,7 @@ engine::GameObject* Build(engine::World& world) {
     end->_animationNameWithAds = names::kFinalCrown;
     end->_animationNameNoAds = names::kFinalNoCrown;
     end->_isFinalStep = true;
-    end->_soundDatas = {SoundAt(0, "SFX_Patapim_Final")};
+    end->_soundDatas = {TimedSound(0, "SFX_Patapim_Final")};
 
     // 7 SuccessStepFxStep
     kit.Step<Pelmora::SuccessStepFxStep>()->_successFx = kit.SuccessFx();
@@ -285,8 +272,7 @@ Playthrough Play() {
     p.TapItem(1).Scratch(names::kTrimmer, {names::kHairLeft, names::kHairRight});    // 1 the haircut
     p.TapItem(2).DragTo(names::kSap, names::kTrunk);                                 // 2 the sap
     p.ChooseAdOffer(names::kAdPanel, true)                                           // 3 the crown, when watched
-        .WaitUntil("the crown offer to be answered", OfferAnswered(names::kCrownStep))
-        .If("the crown was watched", OfferWatched(names::kCrownStep), Playthrough().DragTo(names::kCrown, names::kHead));
+        .IfWatched(Playthrough().DragTo(names::kCrown, names::kHead));
     for (size_t i = 0; i < kLeafHomes.size(); ++i)                                   // 4 the leaves in turn
         p.DragTo(Indexed(names::kTray, "Leaf", i), names::kHead);
     p.TapItem(3).DragTo(names::kCan, names::kHead).HoldUntilOff(names::kHold);       // 5 watered until its "end"

@@ -12,6 +12,7 @@
 #include "content/levels/Salesman/SalesmanLevel.h"
 
 #include "content/kit/Cues.h"
+#include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/Salesman/Step3/PovidineStep.h"
@@ -21,7 +22,6 @@
 #include "src/steps/Template/AnimationStepWithAds.h"
 #include "src/steps/Template/AskForAdsStep.h"
 #include "src/steps/Template/DragThenAnimateStep.h"
-#include "src/steps/Tutorial/DragTutorialHand.h"
 
 namespace content {
 
@@ -45,7 +45,6 @@ constexpr auto kPovidine = "Tools/Povidine";
 constexpr auto kGauze = "Tools/Gauze";
 constexpr auto kBandage = "Tools/Bandage";
 constexpr auto kAdPanel = "Canvas/AdPanel";
-constexpr auto kOfferStep = "Steps/OfferStep";
 constexpr auto kClipStep = "Steps/HangingClipStep";
 // The monster's animations.
 constexpr auto kIdle = "idle";
@@ -111,13 +110,6 @@ spine::SkeletonDataAsset PovidineData() {
     return data;
 }
 
-engine::GameObject* DragHint(LevelKit& kit, const std::string& path, engine::Transform& from, engine::Transform& to) {
-    engine::GameObject* hint = kit.Hint(path, from.position());
-    auto* hand = hint->AddComponent<Pelmora::DragTutorialHand>();
-    hand->_fromTransform = &from;
-    hand->_toTransform = &to;
-    return hint;
-}
 
 Pelmora::DragThenAnimateStep* DragStep(LevelKit& kit, const char* name, Pelmora::DraggableItem* tool,
                                        engine::Collider2D* target, const char* animation, const char* idle) {
@@ -144,12 +136,12 @@ engine::GameObject* Build(engine::World& world) {
     auto* cut = DragStep(kit, "CutStep", scissors, shirt, names::kCut, names::kIdleCut);
     cut->_isPlayIntro = true;
     cut->_itemIndex = 0;
-    cut->_soundDatas = {SoundAt(0.2f, "SFX_Scissors")};
+    cut->_soundDatas = {TimedSound(0.2f, "SFX_Scissors")};
     auto* tweezers = kit.Tool(names::kTweezers, kLeftHome);
     auto* pull = DragStep(kit, "PullStep", tweezers, wound, names::kPull, names::kIdlePulled);
     pull->_itemIndex = 1;
-    pull->_soundDatas = {SoundOn("pull", "SFX_Pliers")};
-    pull->_vibrateDatas = {BuzzOn("pull")};
+    pull->_soundDatas = {EventSound("pull", "SFX_Pliers")};
+    pull->_vibrateDatas = {EventVibration("pull")};
 
     // 2 PovidineStep: the bottle on the wound; its splash is a skeleton of its own.
     auto* bottle = kit.Tool(names::kPovidine, kRightHome);
@@ -198,7 +190,7 @@ engine::GameObject* Build(engine::World& world) {
     auto* clips = kit.Step<Step4::HangingClipStep>();
     clips->_itemIndex = 2;
     clips->_animationConfigs = std::move(configs);
-    clips->_vibrateDatas = {BuzzAt(0.1f, 50), BuzzOn(names::kHangEvent)};
+    clips->_vibrateDatas = {TimedVibration(0.1f, 50), EventVibration(names::kHangEvent)};
     clips->_trayTransform = &tray->transform();
 
     // 5 AskForAdsStep, 6 BandageStepAds: the bonus bandage.
@@ -208,8 +200,8 @@ engine::GameObject* Build(engine::World& world) {
     auto* bandageStep = kit.Step<Step5::BandageStepAds>();
     bandageStep->_animationName = names::kBandageOn;
     bandageStep->_idleAnimationName = names::kIdleBandage;
-    bandageStep->_soundDatas = {SoundAt(0.3f, "SFX_Glue")};
-    bandageStep->_vibrateDatas = {BuzzAt(0.3f)};
+    bandageStep->_soundDatas = {TimedSound(0.3f, "SFX_Glue")};
+    bandageStep->_vibrateDatas = {TimedVibration(0.3f)};
     bandageStep->_draggableItem = bandage;
     bandageStep->_target = wound;
     bandageStep->_tutorialObjects = {DragHint(kit, "Hints/Bandage", bandage->transform(), wound->transform())};
@@ -223,7 +215,7 @@ engine::GameObject* Build(engine::World& world) {
     final->_animationNameWithAds = names::kFinalBandage;
     final->_animationNameNoAds = names::kFinalNoBandage;
     final->_isFinalStep = true;
-    final->_soundDatas = {SoundAt(0, "SFX_Salesman_Final")};
+    final->_soundDatas = {TimedSound(0, "SFX_Salesman_Final")};
 
     // 8 SuccessStepFxStep
     kit.Step<Pelmora::SuccessStepFxStep>()->_successFx = kit.SuccessFx();
@@ -247,9 +239,7 @@ Playthrough Play() {
     for (size_t clip : {1u, 0u, 2u})
         p.WaitUntil("the last clip to hang", ClipsAtRest).DragTo(ClipPath(clip), ClipSpotPath(clip));
     p.ChooseAdOffer(names::kAdPanel, true)                  // 5, 6 the bandage, when watched
-        .WaitUntil("the bandage offer to be answered", OfferAnswered(names::kOfferStep))
-        .If("the bandage was watched", OfferWatched(names::kOfferStep),
-            Playthrough().DragTo(names::kBandage, names::kWound));
+        .IfWatched(Playthrough().DragTo(names::kBandage, names::kWound));
     return p;                                               // 7, 8 the final pose, the success
 }
 
