@@ -6,6 +6,7 @@
 #include "content/levels/Patapim/PatapimLevel.h"
 #include "content/levels/Salesman/SalesmanLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
+#include "content/levels/TralaleloTralala/TralaleloTralalaLevel.h"
 #include "platform/engine/log.h"
 
 namespace content {
@@ -19,6 +20,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
         BlackTungTungLevel(),
         SalesmanLevel(),
         PatapimLevel(),
+        TralaleloTralalaLevel(),
     };
     return levels;
 }
