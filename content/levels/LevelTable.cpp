@@ -3,6 +3,7 @@
 #include "content/levels/BlackTungTung/BlackTungTungLevel.h"
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/GummyBear/GummyBearLevel.h"
+#include "content/levels/Lolipop/LolipopLevel.h"
 #include "content/levels/Patapim/PatapimLevel.h"
 #include "content/levels/Salesman/SalesmanLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
@@ -21,6 +22,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
         SalesmanLevel(),
         PatapimLevel(),
         TralaleloTralalaLevel(),
+        LolipopLevel(),
     };
     return levels;
 }
