@@ -13,6 +13,7 @@
 #include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
+#include "content/kit/Props.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/BlackTungTung/AddCandleStep.h"
@@ -92,11 +93,6 @@ spine::SkeletonDataAsset FlourData() {
     return data;
 }
 
-engine::GameObject* SpriteObject(LevelKit& kit, const std::string& path, Vector3 at, bool active, Vector2 size = {1, 1}) {
-    engine::GameObject* go = kit.Object(path, at, active);
-    go->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite(path, size);
-    return go;
-}
 
 
 
@@ -121,14 +117,14 @@ engine::GameObject* Build(engine::World& world) {
     pour->_tutorial = TapHint(kit, names::kPourHint, {0, 0, 0});
 
     // 1 AddCandleStep: the candles come on their tray; the spots show once they are in.
-    engine::Transform& tray = SpriteObject(kit, names::kTray, {0, -5.6f, 0}, false, {5, 1})->transform();
+    engine::Transform& tray = SpriteProp(kit, names::kTray, {0, -5.6f, 0}, false, {5, 1})->transform();
     std::vector<engine::Ref<Pelmora::DraggableItem>> candleItems;
     std::vector<engine::Ref<Candle>> candles;
     std::vector<engine::Ref<engine::Transform>> candleTransforms;
     for (size_t i = 0; i < kCandleHomes.size(); ++i) {
         auto* candle = kit.Tool<Candle>(CandlePath(i), kCandleHomes[i], {.size = {0.8f, 1.2f}, .tip = {0, 0.2f}});
         candle->_isPlayAppearAnimation = false;  // the step slides it in
-        candle->_flame = SpriteObject(kit, CandlePath(i) + "/Flame", kCandleHomes[i] + Vector3{0, 0.8f, 0}, false);
+        candle->_flame = SpriteProp(kit, CandlePath(i) + "/Flame", kCandleHomes[i] + Vector3{0, 0.8f, 0}, false);
         candleItems.emplace_back(candle);
         candles.emplace_back(candle);
         candleTransforms.emplace_back(&candle->transform());
@@ -148,9 +144,9 @@ engine::GameObject* Build(engine::World& world) {
 
     // 2 BurnCandleStep: the lighter's flame on each wick.
     auto* lighter = kit.Tool<Lighter>(names::kLighter, kRightHome, {.tip = {0, 0.7f}});
-    engine::GameObject* lid = SpriteObject(kit, std::string(names::kLighter) + "/Lid", kRightHome + Vector3{0, 0.5f, 0}, true);
+    engine::GameObject* lid = SpriteProp(kit, std::string(names::kLighter) + "/Lid", kRightHome + Vector3{0, 0.5f, 0}, true);
     lighter->_lit = &lid->transform();
-    lighter->_flame = SpriteObject(kit, std::string(names::kLighter) + "/Flame", kRightHome + Vector3{0, 0.8f, 0}, false);
+    lighter->_flame = SpriteProp(kit, std::string(names::kLighter) + "/Flame", kRightHome + Vector3{0, 0.8f, 0}, false);
     auto* burn = kit.Step<BurnCandleStep>();
     burn->_itemIndex = 2;
     burn->_lighter = lighter;
@@ -158,9 +154,9 @@ engine::GameObject* Build(engine::World& world) {
     burn->_tutorial = DragHint(kit, "Hints/Lighter", lighter->transform(), spots[0]->transform());
 
     // 3 ClawToCircleStep: the crane, the start button, the light and the magic circle.
-    auto* button = SpriteObject(kit, names::kStartButton, {3.2f, 2.5f, 0}, false, {1.4f, 1.4f});
+    auto* button = SpriteProp(kit, names::kStartButton, {3.2f, 2.5f, 0}, false, {1.4f, 1.4f});
     button->AddComponent<engine::BoxCollider2D>()->size = {1.4f, 1.4f};
-    engine::GameObject* circle = SpriteObject(kit, names::kMagicCircle, {0, -3.5f, 0}, false, {6, 2.5f});
+    engine::GameObject* circle = SpriteProp(kit, names::kMagicCircle, {0, -3.5f, 0}, false, {6, 2.5f});
     auto* claw = kit.Step<ClawToCircleStep>();
     claw->_itemIndex = 3;
     claw->_startButton = button->AddComponent<Pelmora::ClickHandler>();

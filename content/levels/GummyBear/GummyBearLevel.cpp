@@ -18,6 +18,7 @@
 #include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
+#include "content/kit/Props.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
@@ -113,11 +114,6 @@ spine::SkeletonDataAsset MonsterData() {
     return data;
 }
 
-engine::SpriteRenderer* Sprite(LevelKit& kit, const std::string& path, Vector3 position, Vector2 size = {1, 1}) {
-    auto* sr = kit.Object(path, position)->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::Sprite(path, size);
-    return sr;
-}
 
 
 // A timed sound that loops until its step stops it.
@@ -164,7 +160,7 @@ engine::GameObject* Build(engine::World& world) {
 
     // 1 DrawHeadScratchStep: the pen draws the head back over its guide line.
     auto* lines = Layer(kit, "HeadLines", {0, 2.5f, 0}, {2.4f, 1.8f}, scratch::ScratchMode::Restore);
-    auto* guide = Sprite(kit, names::kGuide, {0, 2.5f, 0}, {2.6f, 2.0f});
+    auto* guide = SpriteProp(kit, names::kGuide, {0, 2.5f, 0}, true, {2.6f, 2.0f})->GetComponent<engine::SpriteRenderer>();
     auto* pen = kit.Tool(names::kPen, kLeftHome);
     auto* draw = kit.Step<Step2::DrawHeadScratchStep>();
     draw->_itemIndex = 1;
@@ -177,8 +173,7 @@ engine::GameObject* Build(engine::World& world) {
 
     // 2 FillHeadStep: the jelly pot on the head; the pot above pours until its clip ends.
     auto* pot = kit.Tool(names::kJellyPot, kRightHome);
-    engine::GameObject* pouring = kit.Object(names::kPouring, {0, 4.2f, 0}, false);
-    pouring->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite(names::kPouring, {1.2f, 1.2f});
+    engine::GameObject* pouring = SpriteProp(kit, names::kPouring, {0, 4.2f, 0}, false, {1.2f, 1.2f});
     auto* pourEvents = pouring->AddComponent<Pelmora::AnimationEventHandler>();
     pouring->AddComponent<engine::Animator>()->set_runtimeAnimatorController(
         Clip(names::kPourClip, names::kPourLength, false, {{names::kPourLength, "EndAnimation"}}));
@@ -213,7 +208,7 @@ engine::GameObject* Build(engine::World& world) {
         const Vector3 at = kCementSpots[i];
         auto* cement = kit.Object(path, at, false)->AddComponent<Step4::Cement>();
         cement->_checkPoint = kit.Target(path + "/Spot", at, {1.0f, 1.0f});
-        engine::SpriteRenderer* patch = Sprite(kit, path + "/Patch", at, {1.4f, 1.0f});
+        auto* patch = SpriteProp(kit, path + "/Patch", at, true, {1.4f, 1.0f})->GetComponent<engine::SpriteRenderer>();
         patch->transform().set_localScale({0.2f, 0.2f, 1});
         cement->_cementSr = patch;
         engine::GameObject* start = kit.Object(path + "/SprayStart", at + Vector3{-0.9f, 0.9f, 0});
@@ -236,8 +231,7 @@ engine::GameObject* Build(engine::World& world) {
     auto* skin = Layer(kit, "Skin", {0, -0.3f, 0}, {3.4f, 2.6f}, scratch::ScratchMode::Restore);
     auto* scrubber = kit.Tool(names::kScrubber, kLeftHome);
     engine::GameObject* scrubberBody = kit.Object(std::string(names::kScrubber) + "/Body", kLeftHome);
-    engine::GameObject* foam = kit.Object(std::string(names::kScrubber) + "/Foam", kLeftHome + Vector3{0, 0.5f, 0}, false);
-    foam->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite("Foam", {0.8f, 0.8f});
+    engine::GameObject* foam = SpriteProp(kit, std::string(names::kScrubber) + "/Foam", kLeftHome + Vector3{0, 0.5f, 0}, false, {0.8f, 0.8f});
     auto* scrubAnimator = scrubber->gameObject().AddComponent<engine::Animator>();
     scrubAnimator->set_runtimeAnimatorController(Clip(names::kScrubClip, 0.5f, true));
     scrubAnimator->set_enabled(false);
@@ -258,11 +252,7 @@ engine::GameObject* Build(engine::World& world) {
     // 6 SprayColorStep: the bonus colour.
     auto* color = Layer(kit, "Color", {0, 1.0f, 0}, {3.0f, 4.0f}, scratch::ScratchMode::Restore);
     auto* colorSprayer = kit.Tool(names::kColorSprayer, kRightHome);
-    engine::GameObject* flowGo = kit.Object(std::string(names::kColorSprayer) + "/Flow", kRightHome + Vector3{0, 0.9f, 0}, false);
-    auto* flow = flowGo->AddComponent<Pelmora::FrameByFrameAnimator>();
-    flow->_spriteRenderer = flowGo->AddComponent<engine::SpriteRenderer>();
-    flow->_frames = {engine::Sprite("Flow0", {0.6f, 0.6f}), engine::Sprite("Flow1", {0.6f, 0.6f}), engine::Sprite("Flow2", {0.6f, 0.6f})};
-    flow->_fps = 12;
+    auto* flow = Flipbook(kit, std::string(names::kColorSprayer) + "/Flow", kRightHome + Vector3{0, 0.9f, 0}, 3);
     auto* colorStep = kit.Step<Step5::SprayColorStep>();
     colorStep->_adsPanel = kit.AdPanel();
     colorStep->_sprayer = colorSprayer;

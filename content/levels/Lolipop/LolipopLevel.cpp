@@ -17,6 +17,7 @@
 #include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
+#include "content/kit/Props.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/Lolipop/Step1/SharpenHeadStep.h"
@@ -109,20 +110,7 @@ spine::SkeletonDataAsset GrinderData() {
     return data;
 }
 
-engine::GameObject* SpriteObject(LevelKit& kit, const std::string& path, Vector3 at, bool active, Vector2 size = {1, 1}) {
-    engine::GameObject* go = kit.Object(path, at, active);
-    go->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite(path, size);
-    return go;
-}
 
-Pelmora::FrameByFrameAnimator* Flow(LevelKit& kit, const std::string& path, Vector3 at) {
-    engine::GameObject* go = kit.Object(path, at, false);
-    auto* flow = go->AddComponent<Pelmora::FrameByFrameAnimator>();
-    flow->_spriteRenderer = go->AddComponent<engine::SpriteRenderer>();
-    flow->_frames = {engine::Sprite("Flow0", {0.6f, 0.6f}), engine::Sprite("Flow1", {0.6f, 0.6f})};
-    flow->_fps = 12;
-    return flow;
-}
 
 engine::GameObject* Build(engine::World& world) {
     LevelKit kit(world, names::kId);
@@ -135,7 +123,7 @@ engine::GameObject* Build(engine::World& world) {
     auto* wheel = kit.Object(std::string(names::kGrinder) + "/Wheel", kRightHome + Vector3{0, 0.4f, 0})
                       ->AddComponent<spine::SkeletonAnimation>();
     wheel->skeletonDataAsset = GrinderData();
-    engine::GameObject* sparks = SpriteObject(kit, std::string(names::kGrinder) + "/Sparks", kRightHome + Vector3{0, 0.6f, 0}, false);
+    engine::GameObject* sparks = SpriteProp(kit, std::string(names::kGrinder) + "/Sparks", kRightHome + Vector3{0, 0.6f, 0}, false);
     auto* sharpen = kit.Step<Step1::SharpenHeadStep>();
     sharpen->_isPlayIntro = true;
     sharpen->_itemIndex = 0;
@@ -161,7 +149,7 @@ engine::GameObject* Build(engine::World& world) {
     wrap->_tutorialObjects = {DragHint(kit, "Hints/Wrapper", *wrapper, *stick)};
 
     // 2 ClawTurtleStep: the drop button waits high up, where the camera pans to.
-    engine::GameObject* button = SpriteObject(kit, names::kDropButton, {2.6f, 8.4f, 0}, false, {1.4f, 1.4f});
+    engine::GameObject* button = SpriteProp(kit, names::kDropButton, {2.6f, 8.4f, 0}, false, {1.4f, 1.4f});
     button->AddComponent<engine::BoxCollider2D>()->size = {1.4f, 1.4f};
     auto* claw = kit.Step<Step3::ClawTurtleStep>();
     claw->_itemIndex = 2;
@@ -178,7 +166,7 @@ engine::GameObject* Build(engine::World& world) {
     spray->_scratchingSound = "";  // the can's own SFX_Spray is the sound
     spray->_scratchingAnimation = names::kSpray;
     spray->_idleAnimation = names::kIdleWrapped;
-    spray->_flowAnimator = Flow(kit, std::string(names::kSprayCan) + "/Flow", kLeftHome + Vector3{0, 0.9f, 0});
+    spray->_flowAnimator = Flipbook(kit, std::string(names::kSprayCan) + "/Flow", kLeftHome + Vector3{0, 0.9f, 0});
     spray->_tutorialObjects = {DragHint(kit, "Hints/SprayCan", *can, *head)};
 
     // 4 AttachLeftEyeStep: the eye rides in on its tray.
@@ -196,7 +184,7 @@ engine::GameObject* Build(engine::World& world) {
     left->_vibrateDatas = {EventVibration(names::kBlinkEvent, 50)};
     left->_tutorialObjects = {DragHint(kit, "Hints/LeftEye", *leftEye, *leftSocket)};
     left->_trayTransform = &leftTray->transform();
-    left->_circleLineLeft = SpriteObject(kit, "Monster/LeftSocketLine", {-0.6f, 2.8f, 0}, false, {0.8f, 0.8f});
+    left->_circleLineLeft = SpriteProp(kit, "Monster/LeftSocketLine", {-0.6f, 2.8f, 0}, false, {0.8f, 0.8f});
 
     // 5 AskForAdsStep, 6 AttachRightEyeStep: the bonus eye; its tray comes in with the step.
     auto* offer = kit.Step<Pelmora::AskForAdsStep>("OfferStep");
@@ -214,7 +202,7 @@ engine::GameObject* Build(engine::World& world) {
     right->_vibrateDatas = {EventVibration(names::kBlinkEvent, 50)};
     right->_tutorialObjects = {DragHint(kit, "Hints/RightEye", *rightEye, *rightSocket)};
     right->_adsStep = offer;
-    right->_circleLine = SpriteObject(kit, "Monster/RightSocketLine", {0.6f, 2.8f, 0}, false, {0.8f, 0.8f});
+    right->_circleLine = SpriteProp(kit, "Monster/RightSocketLine", {0.6f, 2.8f, 0}, false, {0.8f, 0.8f});
     right->_trayTransform = &rightTray->transform();
 
     // 7 AnimationStepWithAds: the final pose, at once.

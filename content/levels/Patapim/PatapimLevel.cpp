@@ -15,6 +15,7 @@
 #include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
+#include "content/kit/Props.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/Patapim/Step1/AxeStep.h"
@@ -114,11 +115,6 @@ spine::SkeletonDataAsset MonsterData() {
     return data;
 }
 
-engine::GameObject* SpriteObject(LevelKit& kit, const std::string& path, Vector3 at, bool active, Vector2 size = {1, 1}) {
-    engine::GameObject* go = kit.Object(path, at, active);
-    go->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite(path, size);
-    return go;
-}
 
 
 std::string Indexed(const char* parent, const char* name, size_t i) {
@@ -167,7 +163,7 @@ engine::GameObject* Build(engine::World& world) {
         tuft->size = {0.4f, 0.4f};
         tuft->isTrigger = true;
         drops->_targets.emplace_back(tuft);
-        auto* drop = SpriteObject(kit, Indexed(names::kHairDrops, "Drop", i), kTuftSpots[i], false, {0.4f, 0.4f});
+        auto* drop = SpriteProp(kit, Indexed(names::kHairDrops, "Drop", i), kTuftSpots[i], false, {0.4f, 0.4f});
         drops->_hairDrops.emplace_back(drop->GetComponent<engine::SpriteRenderer>());
     }
     auto* cut = kit.Step<Step2::HairCutStep>();
@@ -216,7 +212,7 @@ engine::GameObject* Build(engine::World& world) {
         leaf->gameObject().GetComponent<engine::BoxCollider2D>()->set_enabled(false);
         leaf->gameObject().SetActive(true);
         leaves.emplace_back(leaf);
-        placed.emplace_back(SpriteObject(kit, Indexed(names::kLeaves, "Leaf", i), kLeafPlaces[i], false, {0.8f, 0.8f}));
+        placed.emplace_back(SpriteProp(kit, Indexed(names::kLeaves, "Leaf", i), kLeafPlaces[i], false, {0.8f, 0.8f}));
     }
     auto* leafStep = kit.Step<Step5::DragLeafStep>();
     leafStep->_trayTransform = &tray->transform();
@@ -229,12 +225,9 @@ engine::GameObject* Build(engine::World& world) {
 
     // 5 WateringStep: the can turns into place above the head and pours while the screen is held.
     auto* can = kit.Tool(names::kCan, kRightHome);
-    engine::GameObject* pour = SpriteObject(kit, names::kCanPour, {1.6f, 4.6f, 0}, false, {1.2f, 1.0f});
+    engine::GameObject* pour = SpriteProp(kit, names::kCanPour, {1.6f, 4.6f, 0}, false, {1.2f, 1.0f});
     pour->transform().set_eulerAngles({0, 0, 35});
-    engine::GameObject* waterGo = kit.Object(std::string(names::kCanPour) + "/Water", {0.9f, 4.0f, 0}, false);
-    auto* water = waterGo->AddComponent<Pelmora::FrameByFrameAnimator>();
-    water->_spriteRenderer = waterGo->AddComponent<engine::SpriteRenderer>();
-    water->_frames = {engine::Sprite("Water0", {0.5f, 0.8f}), engine::Sprite("Water1", {0.5f, 0.8f})};
+    auto* water = Flipbook(kit, std::string(names::kCanPour) + "/Water", {0.9f, 4.0f, 0}, 2, {0.5f, 0.8f}, 10);
     auto* hold = kit.Object(names::kHold, {}, false)->AddComponent<Pelmora::HoldObject>();
     engine::GameObject* holdHint = TapHint(kit, "Hints/Hold", {0, -2, 0});
     auto* watering = kit.Step<Step5::WateringStep>();
