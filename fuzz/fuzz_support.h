@@ -18,18 +18,25 @@ namespace fuzz {
     std::abort();
 }
 
-// A folder of its own for this process, emptied on every call.
+// A folder of its own for this process, emptied on every call and removed when the process ends.
 inline std::string FreshDataFolder() {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    static const fs::path root = [] {
-        std::error_code e;
-        fs::path base = fs::is_directory("/dev/shm", e) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    struct Root {
+        fs::path path;
+        ~Root() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    };
+    static const Root root{[] {
+        std::error_code ec;
+        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
         return base / ("pelmora-fuzz-" + std::to_string(::getpid()));
-    }();
-    fs::remove_all(root, ec);
-    fs::create_directories(root, ec);
-    return root.string();
+    }()};
+    std::error_code ec;
+    fs::remove_all(root.path, ec);
+    fs::create_directories(root.path, ec);
+    return root.path.string();
 }
 
 inline std::string_view AsText(const uint8_t* data, size_t size) {

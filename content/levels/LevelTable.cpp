@@ -1,5 +1,7 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/Ambalabu/AmbalabuLevel.h"
+#include "content/levels/BabyShark/BabySharkLevel.h"
 #include "content/levels/BlackTungTung/BlackTungTungLevel.h"
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/GummyBear/GummyBearLevel.h"
@@ -17,6 +19,8 @@ const std::vector<LevelEntry>& ShippedLevels() {
     static const std::vector<LevelEntry> levels{
         TatataSahurLevel(),
         CapuchinoLevel(),
+        BabySharkLevel(),
+        AmbalabuLevel(),
         GummyBearLevel(),
         BlackTungTungLevel(),
         SalesmanLevel(),

@@ -3,12 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <system_error>
+
+#include "platform/storage/write_fault.h"
 
 namespace engine::Files {
 
@@ -28,6 +33,20 @@ bool WriteFully(int fd, const uint8_t* buf, size_t n) {
         n -= static_cast<size_t>(w);
     }
     return true;
+}
+
+// The armed write fault, taken by the first write that comes; after a kill every write fails.
+std::mutex faultMutex;
+std::optional<WriteFault> armedFault;
+bool killed = false;
+
+std::optional<WriteFault> TakeWriteFault() {
+    std::lock_guard lock(faultMutex);
+    if (killed) return WriteFault{WriteCut::FailBeforeStart};
+    std::optional<WriteFault> fault = armedFault;
+    armedFault.reset();
+    if (fault && fault->cut == WriteCut::StopBeforeRename) killed = true;
+    return fault;
 }
 
 std::string TempNameFor(const fs::path& target) {
@@ -67,11 +86,20 @@ bool WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
         fs::create_directories(target.parent_path(), ec);
         if (ec) return false;
     }
+    const std::optional<WriteFault> fault = TakeWriteFault();
+    if (fault && fault->cut == WriteCut::FailBeforeStart) return false;
     std::string temp = TempNameFor(target);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool ok = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool ok;
+    if (fault && fault->cut == WriteCut::FailAfterBytes) {
+        WriteFully(fd, bytes.data(), std::min(fault->bytes, bytes.size()));
+        ok = false;  // the disk filled up here
+    } else {
+        ok = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    }
     ok = (::close(fd) == 0) && ok;
+    if (ok && fault && fault->cut == WriteCut::StopBeforeRename) return false;  // killed: the temporary file stays
     if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
     return ok;
@@ -117,6 +145,7 @@ bool Delete(const std::string& path) {
 bool Move(const std::string& from, const std::string& to) {
     std::error_code ec;
     if (!fs::exists(from, ec)) return false;
+    if (TakeWriteFault()) return false;
     fs::rename(from, to, ec);
     return !ec;
 }
@@ -146,6 +175,22 @@ uint64_t DirectorySize(const std::string& path) {
         }
     }
     return total;
+}
+
+void FailNextWrite(WriteFault fault) {
+    std::lock_guard lock(faultMutex);
+    armedFault = fault;
+}
+
+void ClearWriteFault() {
+    std::lock_guard lock(faultMutex);
+    armedFault.reset();
+    killed = false;
+}
+
+bool WriteFaultArmed() {
+    std::lock_guard lock(faultMutex);
+    return armedFault.has_value() || killed;
 }
 
 std::string Combine(std::string_view a, std::string_view b) {

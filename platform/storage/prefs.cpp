@@ -55,13 +55,24 @@ void PrefsStore::Load() {
         return true;
     });
     if (!ok) {
-        std::string aside = path_ + ".corrupt";
-        bool kept = Files::Move(path_, aside);
-        Debug::LogError("PlayerPrefs: " + path_ + " is not a preference file; starting empty" +
-                        (kept ? " (kept as " + aside + ")" : ""));
+        std::string aside;
+        if (KeepAside(aside)) {
+            Debug::LogError("PlayerPrefs: " + path_ + " is not a preference file; starting empty (kept as " + aside + ")");
+        } else {
+            // Left in place: the next save moves it aside before writing over it.
+            keepAsidePending_ = true;
+            Debug::LogError("PlayerPrefs: " + path_ + " is not a preference file; starting empty (it could not be kept aside yet)");
+        }
         return;
     }
     values_ = std::move(loaded);
+}
+
+bool PrefsStore::KeepAside(std::string& aside) {
+    // Never over a copy kept earlier.
+    aside = path_ + ".corrupt";
+    for (int n = 2; Files::Exists(aside) && n < 1000; ++n) aside = path_ + ".corrupt." + std::to_string(n);
+    return Files::Move(path_, aside);
 }
 
 void PrefsStore::Set(const std::string& key, Value v) {
@@ -95,6 +106,15 @@ bool PrefsStore::Save() {
     doc["floats"] = std::move(floats);
     doc["strings"] = std::move(strings);
     std::string text = doc.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
+    if (keepAsidePending_) {
+        std::string aside;
+        if (!KeepAside(aside)) {
+            Debug::LogError("PlayerPrefs: could not write " + path_ + " (the unreadable file there could not be kept aside)");
+            return false;
+        }
+        keepAsidePending_ = false;
+        Debug::Log("PlayerPrefs: the unreadable " + path_ + " is kept as " + aside);
+    }
     if (!Files::WriteAllText(path_, text)) {
         Debug::LogError("PlayerPrefs: could not write " + path_);
         return false;

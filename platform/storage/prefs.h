@@ -7,8 +7,10 @@
 // the same data folder loads the file back, which is how a restart of the game looks.
 //
 // A key holds one kind of value: reading it as another kind gives the default. A prefs file that
-// cannot be read as a store is logged once as an error, moved aside as prefs.json.corrupt (so
-// nothing is lost), and the store starts empty.
+// cannot be read as a store is logged once as an error, moved aside as prefs.json.corrupt (or
+// .corrupt.2, .corrupt.3... beside copies kept earlier, so nothing is lost), and the store starts
+// empty. When it cannot be moved aside it stays in place and every save tries again first, writing
+// nothing over it until it is kept.
 #include <map>
 #include <string>
 #include <variant>
@@ -43,10 +45,13 @@ public:
 
 private:
     void Load();
+    // Moves the unreadable file to the first free name beside it; false when it could not.
+    bool KeepAside(std::string& aside);
     World& world_;
     std::string path_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
+    bool keepAsidePending_ = false;
 };
 
 class PlayerPrefs {

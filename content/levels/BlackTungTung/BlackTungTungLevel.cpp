@@ -13,7 +13,7 @@
 #include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
-#include "content/kit/Props.h"
+#include "content/kit/Picture.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/BlackTungTung/AddCandleStep.h"
@@ -117,14 +117,14 @@ engine::GameObject* Build(engine::World& world) {
     pour->_tutorial = TapHint(kit, names::kPourHint, {0, 0, 0});
 
     // 1 AddCandleStep: the candles come on their tray; the spots show once they are in.
-    engine::Transform& tray = SpriteProp(kit, names::kTray, {0, -5.6f, 0}, false, {5, 1})->transform();
+    engine::Transform& tray = Picture(kit, names::kTray, {0, -5.6f, 0}, "candle_tray", false)->transform();
     std::vector<engine::Ref<Pelmora::DraggableItem>> candleItems;
     std::vector<engine::Ref<Candle>> candles;
     std::vector<engine::Ref<engine::Transform>> candleTransforms;
     for (size_t i = 0; i < kCandleHomes.size(); ++i) {
         auto* candle = kit.Tool<Candle>(CandlePath(i), kCandleHomes[i], {.size = {0.8f, 1.2f}, .tip = {0, 0.2f}});
         candle->_isPlayAppearAnimation = false;  // the step slides it in
-        candle->_flame = SpriteProp(kit, CandlePath(i) + "/Flame", kCandleHomes[i] + Vector3{0, 0.8f, 0}, false);
+        candle->_flame = &Picture(kit, CandlePath(i) + "/Flame", kCandleHomes[i] + Vector3{0, 0.8f, 0}, "flame", false)->gameObject();
         candleItems.emplace_back(candle);
         candles.emplace_back(candle);
         candleTransforms.emplace_back(&candle->transform());
@@ -144,9 +144,9 @@ engine::GameObject* Build(engine::World& world) {
 
     // 2 BurnCandleStep: the lighter's flame on each wick.
     auto* lighter = kit.Tool<Lighter>(names::kLighter, kRightHome, {.tip = {0, 0.7f}});
-    engine::GameObject* lid = SpriteProp(kit, std::string(names::kLighter) + "/Lid", kRightHome + Vector3{0, 0.5f, 0}, true);
+    engine::GameObject* lid = &Picture(kit, std::string(names::kLighter) + "/Lid", kRightHome + Vector3{0, 0.5f, 0}, "lighter_lid")->gameObject();
     lighter->_lit = &lid->transform();
-    lighter->_flame = SpriteProp(kit, std::string(names::kLighter) + "/Flame", kRightHome + Vector3{0, 0.8f, 0}, false);
+    lighter->_flame = &Picture(kit, std::string(names::kLighter) + "/Flame", kRightHome + Vector3{0, 0.8f, 0}, "flame", false)->gameObject();
     auto* burn = kit.Step<BurnCandleStep>();
     burn->_itemIndex = 2;
     burn->_lighter = lighter;
@@ -154,9 +154,9 @@ engine::GameObject* Build(engine::World& world) {
     burn->_tutorial = DragHint(kit, "Hints/Lighter", lighter->transform(), spots[0]->transform());
 
     // 3 ClawToCircleStep: the crane, the start button, the light and the magic circle.
-    auto* button = SpriteProp(kit, names::kStartButton, {3.2f, 2.5f, 0}, false, {1.4f, 1.4f});
+    engine::GameObject* button = &Picture(kit, names::kStartButton, {3.2f, 2.5f, 0}, "start_button", false)->gameObject();
     button->AddComponent<engine::BoxCollider2D>()->size = {1.4f, 1.4f};
-    engine::GameObject* circle = SpriteProp(kit, names::kMagicCircle, {0, -3.5f, 0}, false, {6, 2.5f});
+    engine::GameObject* circle = &Picture(kit, names::kMagicCircle, {0, -3.5f, 0}, "magic_circle", false)->gameObject();
     auto* claw = kit.Step<ClawToCircleStep>();
     claw->_itemIndex = 3;
     claw->_startButton = button->AddComponent<Pelmora::ClickHandler>();

@@ -18,7 +18,8 @@
 #include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
-#include "content/kit/Props.h"
+#include "content/kit/Picture.h"
+#include "content/kit/Flipbook.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
@@ -160,7 +161,7 @@ engine::GameObject* Build(engine::World& world) {
 
     // 1 DrawHeadScratchStep: the pen draws the head back over its guide line.
     auto* lines = Layer(kit, "HeadLines", {0, 2.5f, 0}, {2.4f, 1.8f}, scratch::ScratchMode::Restore);
-    auto* guide = SpriteProp(kit, names::kGuide, {0, 2.5f, 0}, true, {2.6f, 2.0f})->GetComponent<engine::SpriteRenderer>();
+    auto* guide = Picture(kit, names::kGuide, {0, 2.5f, 0}, "guide_line");
     auto* pen = kit.Tool(names::kPen, kLeftHome);
     auto* draw = kit.Step<Step2::DrawHeadScratchStep>();
     draw->_itemIndex = 1;
@@ -173,7 +174,7 @@ engine::GameObject* Build(engine::World& world) {
 
     // 2 FillHeadStep: the jelly pot on the head; the pot above pours until its clip ends.
     auto* pot = kit.Tool(names::kJellyPot, kRightHome);
-    engine::GameObject* pouring = SpriteProp(kit, names::kPouring, {0, 4.2f, 0}, false, {1.2f, 1.2f});
+    engine::GameObject* pouring = &Picture(kit, names::kPouring, {0, 4.2f, 0}, "jelly_pouring", false)->gameObject();
     auto* pourEvents = pouring->AddComponent<Pelmora::AnimationEventHandler>();
     pouring->AddComponent<engine::Animator>()->set_runtimeAnimatorController(
         Clip(names::kPourClip, names::kPourLength, false, {{names::kPourLength, "EndAnimation"}}));
@@ -208,7 +209,7 @@ engine::GameObject* Build(engine::World& world) {
         const Vector3 at = kCementSpots[i];
         auto* cement = kit.Object(path, at, false)->AddComponent<Step4::Cement>();
         cement->_checkPoint = kit.Target(path + "/Spot", at, {1.0f, 1.0f});
-        auto* patch = SpriteProp(kit, path + "/Patch", at, true, {1.4f, 1.0f})->GetComponent<engine::SpriteRenderer>();
+        auto* patch = Picture(kit, path + "/Patch", at, "cement");
         patch->transform().set_localScale({0.2f, 0.2f, 1});
         cement->_cementSr = patch;
         engine::GameObject* start = kit.Object(path + "/SprayStart", at + Vector3{-0.9f, 0.9f, 0});
@@ -231,7 +232,7 @@ engine::GameObject* Build(engine::World& world) {
     auto* skin = Layer(kit, "Skin", {0, -0.3f, 0}, {3.4f, 2.6f}, scratch::ScratchMode::Restore);
     auto* scrubber = kit.Tool(names::kScrubber, kLeftHome);
     engine::GameObject* scrubberBody = kit.Object(std::string(names::kScrubber) + "/Body", kLeftHome);
-    engine::GameObject* foam = SpriteProp(kit, std::string(names::kScrubber) + "/Foam", kLeftHome + Vector3{0, 0.5f, 0}, false, {0.8f, 0.8f});
+    engine::GameObject* foam = &Picture(kit, std::string(names::kScrubber) + "/Foam", kLeftHome + Vector3{0, 0.5f, 0}, "foam", false)->gameObject();
     auto* scrubAnimator = scrubber->gameObject().AddComponent<engine::Animator>();
     scrubAnimator->set_runtimeAnimatorController(Clip(names::kScrubClip, 0.5f, true));
     scrubAnimator->set_enabled(false);

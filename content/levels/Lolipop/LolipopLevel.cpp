@@ -17,7 +17,8 @@
 #include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
-#include "content/kit/Props.h"
+#include "content/kit/Picture.h"
+#include "content/kit/Flipbook.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/Lolipop/Step1/SharpenHeadStep.h"
@@ -123,7 +124,7 @@ engine::GameObject* Build(engine::World& world) {
     auto* wheel = kit.Object(std::string(names::kGrinder) + "/Wheel", kRightHome + Vector3{0, 0.4f, 0})
                       ->AddComponent<spine::SkeletonAnimation>();
     wheel->skeletonDataAsset = GrinderData();
-    engine::GameObject* sparks = SpriteProp(kit, std::string(names::kGrinder) + "/Sparks", kRightHome + Vector3{0, 0.6f, 0}, false);
+    engine::GameObject* sparks = &Picture(kit, std::string(names::kGrinder) + "/Sparks", kRightHome + Vector3{0, 0.6f, 0}, "sparks", false)->gameObject();
     auto* sharpen = kit.Step<Step1::SharpenHeadStep>();
     sharpen->_isPlayIntro = true;
     sharpen->_itemIndex = 0;
@@ -149,7 +150,7 @@ engine::GameObject* Build(engine::World& world) {
     wrap->_tutorialObjects = {DragHint(kit, "Hints/Wrapper", *wrapper, *stick)};
 
     // 2 ClawTurtleStep: the drop button waits high up, where the camera pans to.
-    engine::GameObject* button = SpriteProp(kit, names::kDropButton, {2.6f, 8.4f, 0}, false, {1.4f, 1.4f});
+    engine::GameObject* button = &Picture(kit, names::kDropButton, {2.6f, 8.4f, 0}, "drop_button", false)->gameObject();
     button->AddComponent<engine::BoxCollider2D>()->size = {1.4f, 1.4f};
     auto* claw = kit.Step<Step3::ClawTurtleStep>();
     claw->_itemIndex = 2;
@@ -184,7 +185,7 @@ engine::GameObject* Build(engine::World& world) {
     left->_vibrateDatas = {EventVibration(names::kBlinkEvent, 50)};
     left->_tutorialObjects = {DragHint(kit, "Hints/LeftEye", *leftEye, *leftSocket)};
     left->_trayTransform = &leftTray->transform();
-    left->_circleLineLeft = SpriteProp(kit, "Monster/LeftSocketLine", {-0.6f, 2.8f, 0}, false, {0.8f, 0.8f});
+    left->_circleLineLeft = &Picture(kit, "Monster/LeftSocketLine", {-0.6f, 2.8f, 0}, "socket_line", false)->gameObject();
 
     // 5 AskForAdsStep, 6 AttachRightEyeStep: the bonus eye; its tray comes in with the step.
     auto* offer = kit.Step<Pelmora::AskForAdsStep>("OfferStep");
@@ -202,7 +203,7 @@ engine::GameObject* Build(engine::World& world) {
     right->_vibrateDatas = {EventVibration(names::kBlinkEvent, 50)};
     right->_tutorialObjects = {DragHint(kit, "Hints/RightEye", *rightEye, *rightSocket)};
     right->_adsStep = offer;
-    right->_circleLine = SpriteProp(kit, "Monster/RightSocketLine", {0.6f, 2.8f, 0}, false, {0.8f, 0.8f});
+    right->_circleLine = &Picture(kit, "Monster/RightSocketLine", {0.6f, 2.8f, 0}, "socket_line", false)->gameObject();
     right->_trayTransform = &rightTray->transform();
 
     // 7 AnimationStepWithAds: the final pose, at once.

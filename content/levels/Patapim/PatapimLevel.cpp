@@ -15,7 +15,8 @@
 #include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
-#include "content/kit/Props.h"
+#include "content/kit/Picture.h"
+#include "content/kit/Flipbook.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/Patapim/Step1/AxeStep.h"
@@ -163,8 +164,8 @@ engine::GameObject* Build(engine::World& world) {
         tuft->size = {0.4f, 0.4f};
         tuft->isTrigger = true;
         drops->_targets.emplace_back(tuft);
-        auto* drop = SpriteProp(kit, Indexed(names::kHairDrops, "Drop", i), kTuftSpots[i], false, {0.4f, 0.4f});
-        drops->_hairDrops.emplace_back(drop->GetComponent<engine::SpriteRenderer>());
+        auto* drop = Picture(kit, Indexed(names::kHairDrops, "Drop", i), kTuftSpots[i], "hair_tuft", false);
+        drops->_hairDrops.emplace_back(drop);
     }
     auto* cut = kit.Step<Step2::HairCutStep>();
     cut->_itemIndex = 1;
@@ -212,7 +213,7 @@ engine::GameObject* Build(engine::World& world) {
         leaf->gameObject().GetComponent<engine::BoxCollider2D>()->set_enabled(false);
         leaf->gameObject().SetActive(true);
         leaves.emplace_back(leaf);
-        placed.emplace_back(SpriteProp(kit, Indexed(names::kLeaves, "Leaf", i), kLeafPlaces[i], false, {0.8f, 0.8f}));
+        placed.emplace_back(&Picture(kit, Indexed(names::kLeaves, "Leaf", i), kLeafPlaces[i], "leaf", false)->gameObject());
     }
     auto* leafStep = kit.Step<Step5::DragLeafStep>();
     leafStep->_trayTransform = &tray->transform();
@@ -225,7 +226,7 @@ engine::GameObject* Build(engine::World& world) {
 
     // 5 WateringStep: the can turns into place above the head and pours while the screen is held.
     auto* can = kit.Tool(names::kCan, kRightHome);
-    engine::GameObject* pour = SpriteProp(kit, names::kCanPour, {1.6f, 4.6f, 0}, false, {1.2f, 1.0f});
+    engine::GameObject* pour = &Picture(kit, names::kCanPour, {1.6f, 4.6f, 0}, "watering_can", false)->gameObject();
     pour->transform().set_eulerAngles({0, 0, 35});
     auto* water = Flipbook(kit, std::string(names::kCanPour) + "/Water", {0.9f, 4.0f, 0}, 2, {0.5f, 0.8f}, 10);
     auto* hold = kit.Object(names::kHold, {}, false)->AddComponent<Pelmora::HoldObject>();

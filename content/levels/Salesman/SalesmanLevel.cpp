@@ -14,7 +14,7 @@
 #include "content/kit/Cues.h"
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
-#include "content/kit/Props.h"
+#include "content/kit/Picture.h"
 #include "platform/render/sprite_renderer.h"
 #include "src/levels/Salesman/Step3/PovidineStep.h"
 #include "src/levels/Salesman/Step4/HangingClipStep.h"
@@ -149,7 +149,7 @@ engine::GameObject* Build(engine::World& world) {
     engine::GameObject* splashGo = kit.Object(names::kPovidineSplash, {0, 1.6f, 0}, false);
     auto* splash = splashGo->AddComponent<spine::SkeletonAnimation>();
     splash->skeletonDataAsset = PovidineData();
-    engine::GameObject* stain = SpriteProp(kit, names::kStain, {0, 1.0f, 0}, false, {1.2f, 1.0f});
+    engine::GameObject* stain = &Picture(kit, names::kStain, {0, 1.0f, 0}, "povidine_stain", false)->gameObject();
     // The gauze comes up with the povidine, in place and undraggable until the povidine is done.
     auto* gauze = kit.Tool(names::kGauze, kLeftHome);
     gauze->_isPlayAppearAnimation = false;

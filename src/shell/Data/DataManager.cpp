@@ -46,7 +46,8 @@ std::shared_ptr<GameConfig> DataManager::FindConfig(const std::type_info& type, 
             engine::Debug::LogError("Missing GameConfig: " + fullName);
             return nullptr;
         }
-        if (typeid(*config) == type) return config;
+        const GameConfig& entry = *config;
+        if (typeid(entry) == type) return config;
     }
     return nullptr;
 }
@@ -58,7 +59,8 @@ GameData* DataManager::FindData(const std::type_info& type, const std::string& f
             engine::Debug::LogError("Missing GameData: " + fullName);
             return nullptr;
         }
-        if (typeid(*data) == type) return data;
+        const GameData& entry = *data;
+        if (typeid(entry) == type) return data;
     }
     return nullptr;
 }
@@ -84,6 +86,17 @@ bool DataManager::SaveDataToPreferenceStore(const std::string& key, const std::s
 bool DataManager::SaveDataToFile(const std::string& key, engine::Bytes bytes) {
     SimpleEncrypt(bytes);
     const std::string path = FilePath(key);
+    if (_keepAsidePending.count(key)) {
+        // The unreadable record is still in the key's file: keep it before writing over it.
+        std::string aside;
+        if (!MoveFileAside(key, aside)) {
+            engine::Debug::LogError("Could not write the saved data '" + key + "' to " + path +
+                                    ": the unreadable record there could not be kept aside.");
+            return false;
+        }
+        _keepAsidePending.erase(key);
+        engine::Debug::Log("Saved data '" + key + "' that could not be read is kept as '" + aside + "'.");
+    }
     if (engine::Files::WriteAllBytes(path, bytes)) return true;
     engine::Debug::LogError("Could not write the saved data '" + key + "' to " + path);
     return false;
@@ -114,7 +127,7 @@ std::optional<std::string> DataManager::LoadDataFromPreferenceStore(const std::s
     const auto* value = store.Find(key);
     const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
     if (!text || text->empty()) {
-        KeepUnreadable(key, "it is empty");
+        KeepUnreadable(key, text ? "it is empty" : "it is not a text");
         return std::nullopt;
     }
     auto bytes = engine::Base64::Decode(*text);
@@ -151,29 +164,37 @@ std::optional<std::string> DataManager::LoadDataFromFile(const std::string& key)
     return json;
 }
 
+bool DataManager::MoveFileAside(const std::string& key, std::string& aside) {
+    // Never replace bytes kept aside earlier.
+    aside = key + kCorruptSuffix;
+    for (int n = 2; engine::Files::Exists(FilePath(aside)) && n < 1000; ++n) aside = key + kCorruptSuffix + "." + std::to_string(n);
+    return engine::Files::Move(FilePath(key), FilePath(aside));
+}
+
 void DataManager::KeepUnreadable(const std::string& key, const std::string& reason) {
-    std::string aside = key + kCorruptSuffix;
+    std::string aside;
     bool kept = false;
     if (SaveType == ESaveType::File) {
-        const std::string path = FilePath(key);
-        // Never replace bytes kept aside earlier.
-        for (int n = 2; engine::Files::Exists(FilePath(aside)) && n < 1000; ++n) aside = key + kCorruptSuffix + "." + std::to_string(n);
-        kept = engine::Files::Move(path, FilePath(aside));
+        kept = MoveFileAside(key, aside);
+        // Left in the key's file: the next save of the key moves it aside before writing.
+        if (!kept) _keepAsidePending.insert(key);
     } else {
+        // Copied under its own key; whether the store reaches the disk now or with its next write,
+        // the entry is never lost: until then the file on disk still holds it under the key.
         auto& store = world().System<engine::PrefsStore>();
+        aside = key + kCorruptSuffix;
         for (int n = 2; store.Has(aside) && n < 1000; ++n) aside = key + kCorruptSuffix + "." + std::to_string(n);
-        std::string raw;
-        if (const auto* value = store.Find(key))
-            if (const auto* s = std::get_if<std::string>(value)) raw = *s;
-        store.Set(aside, raw);
-        kept = store.Save();
+        const engine::PrefsStore::Value* value = store.Find(key);
+        store.Set(aside, value ? *value : engine::PrefsStore::Value(std::string()));
+        store.Save();  // logs its own error when the file cannot be written
+        kept = true;
     }
     if (kept)
         engine::Debug::LogError("Saved data '" + key + "' cannot be read (" + reason + "); it is kept as '" + aside +
                                 "' and a new record is started.");
     else
         engine::Debug::LogError("Saved data '" + key + "' cannot be read (" + reason +
-                                ") and could not be kept aside; a new record is started.");
+                                ") and could not be kept aside yet; a new record is started.");
 }
 
 // ---- Whole-service operations ----

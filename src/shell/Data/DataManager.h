@@ -10,8 +10,13 @@
 //         inside the editor). A device without an id writes and reads its file plain (one warning).
 // Every write goes to a temporary file renamed over the old one, so an interrupted write leaves
 // the previous record whole. A failed write is logged as an error and goes no further.
+//
+// An unreadable record is kept aside (see IDataManager). A file that cannot be moved aside stays
+// in place, and the key's saves first try again to move it: none writes over it until it is kept
+// (each failure is logged as an error).
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,5 +61,9 @@ private:
     void SimpleEncrypt(engine::Bytes& bytes);
     std::optional<std::string> LoadDataFromPreferenceStore(const std::string& key);
     std::optional<std::string> LoadDataFromFile(const std::string& key);
+    // Moves the key's file to the first free "<key>.corrupt" name; false when it could not.
+    bool MoveFileAside(const std::string& key, std::string& aside);
     bool _warnedNoDeviceId = false;
+    // Keys whose unreadable file is still in place.
+    std::set<std::string> _keepAsidePending;
 };

@@ -1,11 +1,16 @@
+// The preference store: kinds of values, saving and restarting, corrupt and cut files.
 #include "platform/storage/prefs.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/write_fault.h"
 #include "tests/platform/storage/temp_dir.h"
 
 namespace {
@@ -21,6 +26,7 @@ protected:
         engine::WorldSettings s;
         s.persistentDataPath = dir.path;
         world = std::make_unique<engine::World>(s);
+        PlayerPrefs::Store();  // the store loads its file when first used
     }
     std::string PrefsFile() const { return dir / "prefs.json"; }
     void SetUp() override { Start(); }
@@ -93,6 +99,75 @@ TEST_F(PrefsTest, ACorruptFileIsLoggedOnceKeptAsideAndTheStoreStartsEmpty) {
     PlayerPrefs::Save();
     Start();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+TEST_F(PrefsTest, ASecondCorruptFileIsKeptBesideTheFirst) {
+    for (const char* text : {"{first", "{second"}) {
+        world.reset();
+        ASSERT_TRUE(engine::Files::WriteAllText(PrefsFile(), text));
+        Start();
+    }
+    EXPECT_EQ(engine::Files::ReadAllText(PrefsFile() + ".corrupt"), "{first");
+    EXPECT_EQ(engine::Files::ReadAllText(PrefsFile() + ".corrupt.2"), "{second");
+}
+
+// A corrupt file that cannot be moved aside stays in place: no save writes over it until it is kept.
+TEST_F(PrefsTest, ACorruptFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    world.reset();
+    ASSERT_TRUE(engine::Files::WriteAllText(PrefsFile(), "{not json"));
+    engine::LogCapture log;
+    {
+        engine::Files::ScopedWriteFault fault({engine::Files::WriteCut::FailBeforeStart});
+        Start();
+    }
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"PlayerPrefs: " + PrefsFile() +
+                                                      " is not a preference file; starting empty (it could not be kept aside yet)"}));
+    PlayerPrefs::SetInt("level", 2);
+    {
+        engine::Files::ScopedWriteFault fault({engine::Files::WriteCut::FailBeforeStart});
+        EXPECT_FALSE(PlayerPrefs::Store().Save());
+    }
+    EXPECT_EQ(log.Count("PlayerPrefs: could not write " + PrefsFile() + " (the unreadable file there could not be kept aside)"), 1u);
+    EXPECT_EQ(engine::Files::ReadAllText(PrefsFile()), "{not json");
+    EXPECT_TRUE(PlayerPrefs::Store().Save());
+    EXPECT_EQ(engine::Files::ReadAllText(PrefsFile() + ".corrupt"), "{not json");
+    Start();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 2);
+}
+
+// Every cut of a save: the file saved before loads whole after a restart, a stray temporary file
+// does not shadow it, the failure is logged once, and the next save replaces it.
+TEST_F(PrefsTest, ACutSaveLeavesThePreviousFileWhole) {
+    using engine::Files::WriteCut;
+    const std::vector<std::pair<const char*, engine::Files::WriteFault>> cuts = {
+        {"fails before it starts", {WriteCut::FailBeforeStart}},
+        {"fails after 10 bytes", {WriteCut::FailAfterBytes, 10}},
+        {"stops before the rename", {WriteCut::StopBeforeRename}},
+    };
+    for (const auto& [name, cut] : cuts) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(dir.path);
+        Start();
+        PlayerPrefs::SetString("UserData", "old record");
+        PlayerPrefs::SetInt("done_ad", 1);
+        ASSERT_TRUE(PlayerPrefs::Store().Save());
+        PlayerPrefs::SetString("UserData", "new record");
+        PlayerPrefs::DeleteKey("done_ad");
+        engine::LogCapture log;
+        {
+            engine::Files::ScopedWriteFault fault(cut);
+            EXPECT_FALSE(PlayerPrefs::Store().Save());
+        }
+        EXPECT_EQ(log.Errors(), (std::vector<std::string>{"PlayerPrefs: could not write " + PrefsFile()}));
+        Start();  // the game is killed and starts again
+        EXPECT_EQ(PlayerPrefs::GetString("UserData"), "old record");
+        EXPECT_EQ(PlayerPrefs::GetInt("done_ad"), 1);
+        EXPECT_EQ(log.Errors().size(), 1u);
+        PlayerPrefs::SetString("UserData", "next record");
+        ASSERT_TRUE(PlayerPrefs::Store().Save());
+        Start();
+        EXPECT_EQ(PlayerPrefs::GetString("UserData"), "next record");
+    }
 }
 
 TEST_F(PrefsTest, TextsSurviveExactly) {

@@ -1,3 +1,4 @@
+// The data service and the player's data: both back ends, restarts, unreadable records and cut saves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/text.h"
+#include "platform/storage/write_fault.h"
 #include "src/framework/Service/ServiceLocator.h"
 #include "src/shell/Data/DataManager.h"
 #include "src/shell/Data/UserData.h"
@@ -246,6 +248,17 @@ TEST_F(SaveTest, UnreadableRecordsAreKeptAsideAndANewRecordStarts) {
     }
 }
 
+TEST_F(SaveTest, AnEntryOfAnotherKindIsKeptAsideAsItIs) {
+    Game game(settings, ESaveType::PreferenceStore, false);
+    engine::PlayerPrefs::SetInt("UserData", 7);
+    engine::LogCapture capture;
+    game.Start();
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"Saved data 'UserData' cannot be read (it is not a text); it is kept "
+                                                          "as 'UserData.corrupt' and a new record is started."}));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UserData.corrupt"), 7);
+    EXPECT_EQ(Decoded(game.Pref("UserData")), kNewPlayerJson);
+}
+
 TEST_F(SaveTest, AnEarlierCopyKeptAsideIsNeverReplaced) {
     Game game(settings, ESaveType::File, false);
     ASSERT_TRUE(engine::Files::WriteAllText(game.SaveFile() + ".corrupt", "older"));
@@ -300,6 +313,100 @@ TEST_F(SaveTest, AWriteLeftHalfDoneByACrashDoesNotTouchTheRecord) {
     Game again(settings, ESaveType::File);
     EXPECT_TRUE(again.user->IsLevelCompleted("Tom"));
     EXPECT_TRUE(capture.Errors().empty());
+}
+
+std::vector<std::string> StrayFiles(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix + ".tmp-", 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+// Every cut of a save, in both back ends: the failure is logged once; after a restart the record
+// saved before loads whole and a stray temporary file does not shadow it; the next save replaces it.
+TEST_F(SaveTest, ACutSaveLeavesThePreviousRecordWhole) {
+    using engine::Files::WriteCut;
+    const std::vector<std::pair<const char*, engine::Files::WriteFault>> cuts = {
+        {"fails before it starts", {WriteCut::FailBeforeStart}},
+        {"fails after 20 bytes", {WriteCut::FailAfterBytes, 20}},
+        {"stops before the rename", {WriteCut::StopBeforeRename}},
+    };
+    for (ESaveType type : {ESaveType::File, ESaveType::PreferenceStore}) {
+        for (const auto& [name, cut] : cuts) {
+            SCOPED_TRACE(std::string(type == ESaveType::File ? "file: " : "preferences: ") + name);
+            fs::remove_all(settings.persistentDataPath);
+            const std::string folder = settings.persistentDataPath + (type == ESaveType::File ? "/Save" : "");
+            const std::string file = type == ESaveType::File ? "UserData" : "prefs.json";
+            {
+                Game game(settings, type);
+                game.user->SaveLevelCompletion("Tom");
+                engine::LogCapture capture;
+                {
+                    engine::Files::ScopedWriteFault fault(cut);
+                    game.user->SaveLevelCompletion("Doll2");
+                }
+                EXPECT_EQ(capture.Errors(), (std::vector<std::string>{
+                                                type == ESaveType::File
+                                                    ? "Could not write the saved data 'UserData' to " + game.SaveFile()
+                                                    : "PlayerPrefs: could not write " + folder + "/prefs.json"}));
+                EXPECT_EQ(StrayFiles(folder, file).size(), cut.cut == WriteCut::StopBeforeRename ? 1u : 0u);
+            }  // the game is killed: it never quits
+            engine::LogCapture capture;
+            {
+                Game again(settings, type);
+                EXPECT_EQ(again.user->Data.CompletedLevels, (std::vector<std::string>{"Tom"}));
+                again.user->SaveLevelCompletion("Sun");
+            }
+            Game third(settings, type);
+            EXPECT_EQ(third.user->Data.CompletedLevels, (std::vector<std::string>{"Tom", "Sun"}));
+            EXPECT_TRUE(capture.Errors().empty());
+        }
+    }
+}
+
+// A file that cannot be moved aside stays in place until a save of its key can move it: the new
+// record never writes over it.
+TEST_F(SaveTest, AFileThatCannotBeKeptAsideIsMovedBeforeTheNewRecordIsWritten) {
+    Game game(settings, ESaveType::File, false);
+    ASSERT_TRUE(engine::Files::WriteAllText(game.SaveFile(), "{\"IsVibr"));
+    engine::LogCapture capture;
+    {
+        engine::Files::ScopedWriteFault fault({engine::Files::WriteCut::FailBeforeStart});  // the move fails
+        game.Start();
+    }
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"Saved data 'UserData' cannot be read (it is not a record) and could "
+                                                          "not be kept aside yet; a new record is started."}));
+    EXPECT_EQ(capture.Logs(), (std::vector<std::string>{"Saved data 'UserData' that could not be read is kept as 'UserData.corrupt'."}));
+    EXPECT_EQ(engine::Files::ReadAllText(game.SaveFile() + ".corrupt"), "{\"IsVibr");
+    Game again(settings, ESaveType::File);
+    EXPECT_EQ(again.user->Data.UnlockedLevel, (std::vector<std::string>{"Tom"}));
+    EXPECT_TRUE(again.user->Data.IsMusicOn);
+}
+
+// The preference back end copies an unreadable entry under its own key: a cut of the store's write
+// loses neither that copy nor the new record, whether the game goes on or is killed there.
+TEST_F(SaveTest, ACutWhileKeepingAnEntryAsideLosesNeitherItNorTheNewRecord) {
+    using engine::Files::WriteCut;
+    for (WriteCut cut : {WriteCut::FailAfterBytes, WriteCut::StopBeforeRename}) {
+        SCOPED_TRACE(cut == WriteCut::FailAfterBytes ? "the write fails" : "the game is killed");
+        fs::remove_all(settings.persistentDataPath);
+        {
+            Game game(settings, ESaveType::PreferenceStore, false);
+            engine::PlayerPrefs::SetString("UserData", "eyJJc1Zp*===");
+            engine::PlayerPrefs::Save();
+            engine::Files::ScopedWriteFault fault({cut, 30});
+            game.Start();
+            EXPECT_EQ(game.Pref("UserData.corrupt"), "eyJJc1Zp*===");
+        }
+        engine::LogCapture capture;
+        Game again(settings, ESaveType::PreferenceStore);
+        EXPECT_EQ(again.Pref("UserData.corrupt"), "eyJJc1Zp*===");
+        EXPECT_EQ(Decoded(again.Pref("UserData")), kNewPlayerJson);
+        // Killed before anything reached the disk, the restart finds the entry unreadable again.
+        EXPECT_EQ(capture.Errors().size(), cut == WriteCut::StopBeforeRename ? 1u : 0u);
+    }
 }
 
 TEST_F(SaveTest, HolderKeyIsUserDataAndLookupsFindHoldersByExactType) {

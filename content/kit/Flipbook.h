@@ -1,8 +1,7 @@
 #pragma once
-// Props as a level's editor places them: a sprite at a path, and a sprite flip-book (a spray's
-// flow, running water):
+// A sprite flip-book as a level's editor places it (a spray's flow, running water), beside the
+// still pictures of Picture.h:
 //
-//     step->_flame = content::SpriteProp(kit, "Candles/Candle0/Flame", {0, 1, 0}, false);
 //     step->_flowAnimator = content::Flipbook(kit, "Tools/Spray/Flow", {3, -4.5f, 0});
 #include <string>
 
@@ -11,14 +10,6 @@
 #include "src/steps/Common/FrameByFrameAnimator.h"
 
 namespace content {
-
-// An object with a sprite of `size` world units (named after the path), active unless told.
-inline engine::GameObject* SpriteProp(LevelKit& kit, const std::string& path, engine::Vector3 at, bool active = true,
-                                      engine::Vector2 size = {1, 1}) {
-    engine::GameObject* go = kit.Object(path, at, active);
-    go->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite(path, size);
-    return go;
-}
 
 // An inactive flip-book of `frames` sprites of `size`, at `fps`, looping; it starts when shown.
 inline Pelmora::FrameByFrameAnimator* Flipbook(LevelKit& kit, const std::string& path, engine::Vector3 at,
