@@ -15,7 +15,8 @@ void ClawTurtleStep::StartStep() {
 }
 
 void ClawTurtleStep::PanTo(float y, void (ClawTurtleStep::*onArrive)()) {
-    engine::Transform* camera = _mainCamera ? _mainCamera->CameraTransform() : nullptr;
+    IMainCamera* mainCamera = *_mainCamera;
+    engine::Transform* camera = mainCamera ? mainCamera->CameraTransform() : nullptr;
     if (!camera) {
         (this->*onArrive)();
         return;
@@ -67,8 +68,9 @@ void ClawTurtleStep::OnDestroy() {
     // would call into this released level.
     _pan->Kill();
     _pan = engine::Tween{};
-    if (!_mainCamera) return;
-    if (engine::Transform* camera = _mainCamera->CameraTransform()) Framework::TranformExtension::SetPosY(*camera, 0);
+    IMainCamera* mainCamera = *_mainCamera;
+    if (!mainCamera) return;
+    if (engine::Transform* camera = mainCamera->CameraTransform()) Framework::TranformExtension::SetPosY(*camera, 0);
 }
 
 void ClawTurtleStep::ListReferences(StepReferences& out) const {

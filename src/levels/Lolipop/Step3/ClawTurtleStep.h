@@ -51,7 +51,7 @@ private:
     void OnDown();
 
     // The boot scene's camera service, which outlives every level.
-    IMainCamera* _mainCamera = nullptr;
+    engine::Runtime<IMainCamera*> _mainCamera = nullptr;
     engine::Runtime<engine::Tween> _pan;
     engine::ScopedConnection _click;
 };
