@@ -187,10 +187,7 @@ struct ClawCase {
     bool runs;
 };
 
-// Unnamed, so that it is not the Bananini tests' level_test::ClawTest (one name, two classes).
-namespace {
 class ClawTest : public BlueStepsTest, public ::testing::WithParamInterface<ClawCase> {};
-}  // namespace
 
 TEST_P(ClawTest, TheClawRunsUnlessTheOfferWasDeclinedAndADoubleTapStartsItOnce) {
     const ClawCase& c = GetParam();
