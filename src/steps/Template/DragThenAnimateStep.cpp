@@ -7,14 +7,18 @@ namespace Pelmora {
 
 void DragThenAnimateStep::StartStep() {
     StepController::StartStep();
+    ListenToTool();
+    if (!_isShowItemBarWhenStart) {
+        ActivateTool();
+        ShowTutorial();
+    }
+}
+
+void DragThenAnimateStep::ListenToTool() {
     if (DraggableItem* tool = _draggableItem.get()) {
         _appear = tool->OnAppearComplete.Connect(this, &DragThenAnimateStep::HandleItemAppearComplete);
         _pickUp = tool->OnPickUp.Connect(this, &DragThenAnimateStep::HandlePickItemUp);
         _drop = tool->OnDrop.Connect(this, &DragThenAnimateStep::HandleItemDropped);
-    }
-    if (!_isShowItemBarWhenStart) {
-        ActivateTool();
-        ShowTutorial();
     }
 }
 

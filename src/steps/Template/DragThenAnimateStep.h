@@ -56,6 +56,9 @@ protected:
 
     // Switches the tool's object on (it slides in).
     void ActivateTool();
+    // Listens to the tool's OnAppearComplete, OnPickUp and OnDrop. StartStep does it; a subclass
+    // that repeats the base start itself calls it when it arms the tool.
+    void ListenToTool();
     // Stops listening to the tool's drops (after the successful one).
     void StopListeningToDrops() { _drop.Reset(); }
 
