@@ -47,6 +47,14 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
     return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
+// Whether a tool is in view from the start: its object and every object it sits in (below the
+// root) are active. A tool on a tray that its step switches on counts as starting inactive.
+bool StartsActive(const GameObject& tool, const GameObject& root) {
+    for (const engine::Transform* t = &tool.transform(); t && t != &root.transform(); t = t->parent())
+        if (!t->gameObject().activeSelf()) return false;
+    return true;
+}
+
 std::string StepName(const Pelmora::StepController* step) {
     return step ? "'" + step->gameObject().name() + "'" : "(none)";
 }
@@ -333,7 +341,7 @@ void LevelKit::Check() {
     for (Pelmora::DraggableItem* item : _root->GetComponentsInChildren<Pelmora::DraggableItem>(true)) {
         GameObject& go = item->gameObject();
         const std::string tool = "tool '" + PathOf(go) + "'";
-        if (go.activeSelf()) Problem(tool + " starts active");
+        if (StartsActive(go, *_root)) Problem(tool + " starts active");
         if (!go.GetComponent<engine::Collider2D>()) Problem(tool + " has no 2D collider");
         if (!go.GetComponent<Pelmora::DragHandler>()) Problem(tool + " has no DragHandler");
         if (!go.GetComponent<engine::SortingGroup>()) Problem(tool + " has no sorting group");

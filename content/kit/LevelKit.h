@@ -33,8 +33,9 @@
 // and in Problems():
 //   - the level has steps, and the first plays the bar's intro (_isPlayIntro);
 //   - the canvas's Background is no raycast target;
-//   - every tool (DraggableItem in the level) starts inactive with a 2D collider, a DragHandler, a
-//     sorting group and a hit-point collider on a child;
+//   - every tool (DraggableItem in the level) starts inactive (its object, or a tray it sits on
+//     that its step switches on) with a 2D collider, a DragHandler, a sorting group and a
+//     hit-point collider on a child;
 //   - the steps are siblings (switching one off never switches off another);
 //   - every ad-gated step has an ad panel, and every answer a step reads (StepReferences) comes
 //     from an earlier ad-gated step;
