@@ -168,6 +168,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "bar button 1 belongs to no step"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
+TEST_F(LevelKitTest, AToolOnATrayThatStartsInactiveCountsAsInactive) {
+    LevelKit kit(world, "Kit");
+    BuildGood(kit);
+    engine::GameObject* tray = kit.Tray("Trays/Steel", {0, 0, 0});
+    kit.Tool("Trays/Steel/Pupil", {0, 0, 0})->gameObject().SetActive(true);
+    tray->SetActive(false);
+    kit.Finish();
+    EXPECT_TRUE(kit.Problems().empty()) << kit.Problems().front();
+
+    LevelKit inView(world, "Kit2");
+    BuildGood(inView);
+    inView.Tray("Trays/Steel", {0, 0, 0});
+    inView.Tool("Trays/Steel/Pupil", {0, 0, 0})->gameObject().SetActive(true);
+    inView.Finish();
+    EXPECT_EQ(inView.Problems(), std::vector<std::string>{"tool 'Trays/Steel/Pupil' starts active"});
+}
+
 TEST_F(LevelKitTest, AnAnimationOnAnotherSkeletonIsLookedUpInThatSkeletonsData) {
     LevelKit kit(world, "Kit");
     BuildGood(kit);
