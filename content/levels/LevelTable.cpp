@@ -2,6 +2,7 @@
 
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
+#include "content/levels/Udin/UdinLevel.h"
 #include "platform/engine/log.h"
 
 namespace content {
@@ -11,6 +12,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
     static const std::vector<LevelEntry> levels{
         TatataSahurLevel(),
         CapuchinoLevel(),
+        UdinLevel(),
     };
     return levels;
 }
