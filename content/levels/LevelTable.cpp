@@ -3,6 +3,7 @@
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
 #include "content/levels/Udin/UdinLevel.h"
+#include "content/levels/WaffleWalter/WaffleWalterLevel.h"
 #include "platform/engine/log.h"
 
 namespace content {
@@ -13,6 +14,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
         TatataSahurLevel(),
         CapuchinoLevel(),
         UdinLevel(),
+        WaffleWalterLevel(),
     };
     return levels;
 }
