@@ -1,6 +1,7 @@
 #include "content/levels/LevelTable.h"
 
 #include "content/levels/Capuchino/CapuchinoLevel.h"
+#include "content/levels/Madam/MadamLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
 #include "content/levels/Udin/UdinLevel.h"
 #include "content/levels/WaffleWalter/WaffleWalterLevel.h"
@@ -15,6 +16,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
         CapuchinoLevel(),
         UdinLevel(),
         WaffleWalterLevel(),
+        MadamLevel(),
     };
     return levels;
 }
