@@ -5,6 +5,7 @@
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
 #include "content/levels/Udin/UdinLevel.h"
 #include "content/levels/WaffleWalter/WaffleWalterLevel.h"
+#include "content/levels/Worker/WorkerLevel.h"
 #include "platform/engine/log.h"
 
 namespace content {
@@ -17,6 +18,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
         UdinLevel(),
         WaffleWalterLevel(),
         MadamLevel(),
+        WorkerLevel(),
     };
     return levels;
 }
