@@ -1,6 +1,7 @@
 #include "content/levels/LevelTable.h"
 
 #include "content/levels/Capuchino/CapuchinoLevel.h"
+#include "content/levels/Gumball/GumballLevel.h"
 #include "content/levels/Madam/MadamLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
 #include "content/levels/Udin/UdinLevel.h"
@@ -19,6 +20,7 @@ const std::vector<LevelEntry>& ShippedLevels() {
         WaffleWalterLevel(),
         MadamLevel(),
         WorkerLevel(),
+        GumballLevel(),
     };
     return levels;
 }
