@@ -1,5 +1,7 @@
 #include "content/levels/LevelTable.h"
 
+#include "content/levels/Ambalabu/AmbalabuLevel.h"
+#include "content/levels/BabyShark/BabySharkLevel.h"
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/Gumball/GumballLevel.h"
 #include "content/levels/Madam/MadamLevel.h"
@@ -16,6 +18,8 @@ const std::vector<LevelEntry>& ShippedLevels() {
     static const std::vector<LevelEntry> levels{
         TatataSahurLevel(),
         CapuchinoLevel(),
+        BabySharkLevel(),
+        AmbalabuLevel(),
         UdinLevel(),
         WaffleWalterLevel(),
         MadamLevel(),

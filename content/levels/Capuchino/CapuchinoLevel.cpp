@@ -14,6 +14,7 @@
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/PathHint.h"
+#include "content/kit/Picture.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_particle.h"
@@ -104,13 +105,6 @@ spine::SkeletonDataAsset MonsterData() {
         return spine::SkeletonDataAsset(d);
     }();
     return data;
-}
-
-engine::SpriteRenderer* Picture(LevelKit& kit, const std::string& path, Vector3 position, const char* sprite,
-                                bool active = true) {
-    auto* sr = kit.Object(path, position, active)->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::Sprite(sprite);
-    return sr;
 }
 
 void CleanBlood(LevelKit& kit) {
