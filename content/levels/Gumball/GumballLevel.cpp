@@ -13,9 +13,9 @@
 #include "content/kit/Hints.h"
 #include "content/kit/LevelKit.h"
 #include "content/kit/PathHint.h"
+#include "content/kit/Picture.h"
 #include "content/kit/ScratchLayer.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/sprite_renderer.h"
 #include "src/levels/Gumball/OpenEyeAnimStep.h"
 #include "src/levels/Gumball/Step_3/CandyStep.h"
 #include "src/levels/Gumball/Step_4/TrimmerStep.h"
@@ -100,12 +100,6 @@ spine::SkeletonDataAsset MonsterData() {
     return data;
 }
 
-engine::GameObject* Picture(LevelKit& kit, const std::string& path, Vector3 at, const char* sprite, bool active = true) {
-    engine::GameObject* go = kit.Object(path, at, active);
-    go->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite(sprite);
-    return go;
-}
-
 void Candy(LevelKit& kit) {
     engine::BoxCollider2D* mouth = kit.Target(names::kMouth, {0, 1.8f, 0}, {1.0f, 0.6f});
     auto* step = kit.Step<CandyStep::CandyStep>("Candy");
@@ -138,8 +132,8 @@ void Trim(LevelKit& kit) {
     step->_draggableItem = trimmer;
     step->_scratchHandlers = {fur1->GetComponent<Pelmora::ScratchHandler>(), fur2->GetComponent<Pelmora::ScratchHandler>()};
     step->_tutorialObjects = {PathHint(kit, "Hints/Trimmer", {&trimmer->transform(), &fur1->transform(), &fur2->transform()})};
-    step->_trimmerModelOff = Picture(kit, names::kTrimmerOff, kLeftHome, "trimmer_off");
-    step->_trimmerModelOn = Picture(kit, names::kTrimmerOn, kLeftHome, "trimmer_on", false);
+    step->_trimmerModelOff = &Picture(kit, names::kTrimmerOff, kLeftHome, "trimmer_off")->gameObject();
+    step->_trimmerModelOn = &Picture(kit, names::kTrimmerOn, kLeftHome, "trimmer_on", false)->gameObject();
     step->_trimCollider = area;
     step->_fxHairDrop = particles;
 }
@@ -179,7 +173,7 @@ engine::GameObject* Build(engine::World& world) {
     Candy(kit);
     Trim(kit);
     Pliers(kit, *hold);
-    kit.Step<OpenEyeAnimStep>()->_goCatFur = Picture(kit, names::kCatFur, {0, 2.5f, 0}, "cat_fur", false);
+    kit.Step<OpenEyeAnimStep>()->_goCatFur = &Picture(kit, names::kCatFur, {0, 2.5f, 0}, "cat_fur", false)->gameObject();
     Pelmora::Common::DragThenAnimateAdsStep* bonus = Bow(kit);
     auto* finale = kit.Step<Pelmora::AnimationStepWithAds>("Final");
     finale->_isShowItemBarWhenStart = false;
