@@ -2,13 +2,24 @@
 
 #include "content/levels/Ambalabu/AmbalabuLevel.h"
 #include "content/levels/BabyShark/BabySharkLevel.h"
+#include "content/levels/Bananini/BananiniLevel.h"
+#include "content/levels/Bananini1/Bananini1Level.h"
+#include "content/levels/Blue/BlueLevel.h"
 #include "content/levels/Capuchino/CapuchinoLevel.h"
+#include "content/levels/CrazyFog/CrazyFogLevel.h"
+#include "content/levels/Doll2/Doll2Level.h"
 #include "content/levels/Gumball/GumballLevel.h"
+#include "content/levels/Karkerkur/KarkerkurLevel.h"
 #include "content/levels/Madam/MadamLevel.h"
+#include "content/levels/Minion/MinionLevel.h"
+#include "content/levels/Sun/SunLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
+#include "content/levels/Thanos/ThanosLevel.h"
+#include "content/levels/Tom/TomLevel.h"
 #include "content/levels/Udin/UdinLevel.h"
 #include "content/levels/WaffleWalter/WaffleWalterLevel.h"
 #include "content/levels/Worker/WorkerLevel.h"
+#include "content/levels/YellowTungTung/YellowTungTungLevel.h"
 #include "platform/engine/log.h"
 
 namespace content {
@@ -16,6 +27,17 @@ namespace content {
 const std::vector<LevelEntry>& ShippedLevels() {
     // Rows follow the game's level order, Tom first; each level adds its row here.
     static const std::vector<LevelEntry> levels{
+        TomLevel(),
+        Doll2Level(),
+        CrazyFogLevel(),
+        SunLevel(),
+        YellowTungTungLevel(),
+        BlueLevel(),
+        MinionLevel(),
+        KarkerkurLevel(),
+        ThanosLevel(),
+        BananiniLevel(),
+        Bananini1Level(),
         TatataSahurLevel(),
         CapuchinoLevel(),
         BabySharkLevel(),

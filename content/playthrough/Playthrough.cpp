@@ -1,6 +1,7 @@
 #include "content/playthrough/Playthrough.h"
 
 #include "platform/engine/world.h"
+#include "platform/tween/tween.h"
 
 namespace content {
 
@@ -138,6 +139,29 @@ Playthrough& Playthrough::WaitUntil(std::string what, std::function<bool(const P
     g.seconds = maxSeconds;
     gestures.push_back(std::move(g));
     return *this;
+}
+
+Playthrough& Playthrough::WaitUntilShown(std::string object, float maxSeconds) {
+    return WaitUntil(
+        "'" + object + "' to show",
+        [object](const PlayContext& c) {
+            engine::GameObject* go = c.Find(object);
+            return go && go->activeInHierarchy();
+        },
+        maxSeconds);
+}
+
+Playthrough& Playthrough::WaitUntilStill(std::string object, float maxSeconds) {
+    return WaitUntil(
+        "'" + object + "' to be there and at rest",
+        [object](const PlayContext& c) {
+            engine::GameObject* go = c.Find(object);
+            if (!go || !go->activeInHierarchy()) return false;
+            for (const engine::Transform* t = &go->transform(); t; t = t->parent())
+                if (engine::Tween::IsTweening(t->gameObject())) return false;
+            return true;
+        },
+        maxSeconds);
 }
 
 Playthrough& Playthrough::Wait(float seconds) {

@@ -88,6 +88,11 @@ public:
     // skipped when it was declined (as chosen, or for want of a reward).
     Playthrough& IfWatched(const Playthrough& bonus);
     Playthrough& WaitUntil(std::string what, std::function<bool(const PlayContext&)> condition, float maxSeconds = 20);
+    // Waits until `object` is there and shown (a hint that says its step is ready).
+    Playthrough& WaitUntilShown(std::string object, float maxSeconds = 20);
+    // Waits until `object` is there and at rest: no tween moves it or an object above it (a holder
+    // once it has slid in, with the tools it carries).
+    Playthrough& WaitUntilStill(std::string object, float maxSeconds = 20);
     Playthrough& Wait(float seconds);
 };
 

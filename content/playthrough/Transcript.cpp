@@ -134,10 +134,11 @@ void Transcript::WatchLevel() {
     if (!level) return;
     const auto& row = loader->currentLevelConfig();
     Emit("level " + (row ? row->LevelId : std::string("?")) + " loaded");
-    if (spine::SkeletonAnimation* monster = level->_monsterSpine.get()) {
+    // The monster and every other skeleton of the level (a claw, a tool's own skeleton).
+    for (spine::SkeletonAnimation* skeleton : level->gameObject().GetComponentsInChildren<spine::SkeletonAnimation>(true)) {
         std::weak_ptr<bool> alive = alive_;
-        std::string who = monster->gameObject().name();
-        monster->AnimationState().Start += [this, alive, who](spine::TrackEntry& entry) {
+        std::string who = skeleton->gameObject().name();
+        skeleton->AnimationState().Start += [this, alive, who](spine::TrackEntry& entry) {
             if (alive.lock()) Emit("anim " + who + " " + entry.Animation().Name());
         };
     }

@@ -2,8 +2,9 @@
 // Transcript: what a player would notice, one line each, stamped with the game time:
 //   "[   12.350] screen HomeScreen shown"
 // It watches the world at the end of every frame and reports the screens and popups shown and
-// hidden, the scenes loaded, the level loaded and started, each step started and completed, the monster's
-// animations, the sounds, music and vibrations, the advertisements shown (and, verbose, loaded),
+// hidden, the scenes loaded, the level loaded and started, each step started and completed, the
+// animations of the monster and of the level's other skeletons ("anim <object> <animation>"), the
+// sounds, music and vibrations, the advertisements shown (and, verbose, loaded),
 // the analytics and attribution events, and the saves of the player's record and of "done_ad".
 // Verbose adds the engine's warning and error lines.
 //

@@ -14,12 +14,16 @@ void StepController::Init(spine::SkeletonAnimation* monsterSpine, LevelItemBar* 
     _audioManager = ServiceLocator::Get<Framework::IAudioManager>();
 }
 
-void StepController::StartStep() {
+void StepController::StartStep() { Start(true); }
+
+void StepController::StartStepWithoutBar() { Start(false); }
+
+void StepController::Start(bool withBar) {
     if (_isActiveWhenStart) gameObject().SetActive(true);
     LevelItemBar* bar = _itemsBar.get();
     if (!bar) return;
-    if (_isPlayIntro) bar->PlayIntroAnimation();
-    else if (_isShowItemBarWhenStart && _itemIndex >= 0) bar->Show(_itemIndex, nullptr);
+    if (withBar && _isPlayIntro) bar->PlayIntroAnimation();
+    else if (withBar && _isShowItemBarWhenStart && _itemIndex >= 0) bar->Show(_itemIndex, nullptr);
     bar->OnItemButtonClick += engine::Action<>::Bind(this, &StepController::OnItemBarClicked);
 }
 

@@ -92,6 +92,10 @@ protected:
     // Switches every object of the list on or off; entries that are missing are skipped.
     static void SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);
     void CompleteStepAfter(float seconds, std::function<void()> before = nullptr);
+    // The base start without the intro and without showing the bar: for a step that decides at
+    // its start to run without a tap or to complete at once (a bonus whose offer was declined), so
+    // that no button of it is left live on the bar.
+    void StartStepWithoutBar();
 
     engine::Ref<LevelItemBar> _itemsBar;
     engine::Ref<spine::SkeletonAnimation> _monsterSpine;
@@ -100,6 +104,7 @@ protected:
 
 private:
     void OnItemBarClicked() { HandleItemBarClicked(); }
+    void Start(bool withBar);
 
     engine::Runtime<int> _completeCount = 0;
     engine::Runtime<engine::RoutineHandle> _pendingComplete;

@@ -103,6 +103,7 @@ void ScratchingStep::HandleItemDropped(DraggableItem& item) {
 }
 
 void ScratchingStep::SlideOutAndComplete(DraggableItem& tool) {
+    if (_isLeaving) return;
     _isLeaving = true;
     // Switching the tool off stops its drag handler and its way home; the slide it may start of its
     // own is dropped before it moves, so that the slide below is the only one.

@@ -78,9 +78,11 @@ protected:
     void Subscribe();
     // Stops listening and stamping (CompleteStep and the destruction handler call it).
     void Unsubscribe();
+    // The finishing slide of a drop that finds every layer clean, then CompleteStep (once: asked
+    // again while the tool leaves, it changes nothing). A subclass that replaces the drop calls it.
+    void SlideOutAndComplete(DraggableItem& tool);
 
 private:
-    void SlideOutAndComplete(DraggableItem& tool);
     void LoopMonsterAnimation(const std::string& name);
     bool ScratchingSound(ESound& sound) const;
 

@@ -3,10 +3,14 @@
 namespace Pelmora {
 
 void AnimationStepWithAds::PlayAnimation() {
+    ChooseAnimation();
+    PlayAnimationStep::PlayAnimation();
+}
+
+void AnimationStepWithAds::ChooseAnimation() {
     const bool watched = _adsStep && _adsStep->IsWatchedAds();
     _animationName = watched ? _animationNameWithAds : _animationNameNoAds;
     if (_isFinalStep) _idleAnimationName = _animationName;
-    PlayAnimationStep::PlayAnimation();
 }
 
 void AnimationStepWithAds::ListReferences(StepReferences& out) const {
