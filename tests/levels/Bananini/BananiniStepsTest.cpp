@@ -14,6 +14,7 @@
 #include "tests/levels/LevelWorld.h"
 
 namespace level_test {
+namespace {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -276,4 +277,5 @@ TEST_F(LevelWorld, AMoveOutStepLeavesToTheRightAndCompletesHalfASecondAfterItSta
     EXPECT_TRUE(Active("Steps/Leave"));
 }
 
+}  // namespace
 }  // namespace level_test

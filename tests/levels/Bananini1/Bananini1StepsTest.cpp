@@ -14,6 +14,7 @@
 #include "tests/levels/LevelWorld.h"
 
 namespace level_test {
+namespace {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -249,4 +250,5 @@ TEST_F(LevelWorld, ExtMakeupShowsItsLayersAndHidesTheOlderLookAsTheMakeupStarts)
     EXPECT_FALSE(Active("Monster/Cream"));
 }
 
+}  // namespace
 }  // namespace level_test

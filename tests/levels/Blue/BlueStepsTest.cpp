@@ -10,6 +10,7 @@
 #include "tests/levels/LevelStepsWorld.h"
 
 namespace level_test {
+namespace {
 
 using road_test::kDt;
 using engine::Vector2;
@@ -373,4 +374,5 @@ TEST_F(BlueStepsTest, TheClosingAnimationCompletesWhenItEndsAndLoopsOnAsTheFinal
     EXPECT_EQ(Track0(), "decor_2");
 }
 
+}  // namespace
 }  // namespace level_test

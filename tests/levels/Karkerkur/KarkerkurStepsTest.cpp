@@ -11,6 +11,7 @@
 #include "tests/levels/LevelWorld.h"
 
 namespace level_test {
+namespace {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -274,4 +275,5 @@ TEST_F(MakeupTest, WithoutMovingTheMonsterTheBoxSlidesInAtOnceOnTheTap) {
     EXPECT_EQ(PositionOf("Monster"), Vector3(0, 2, 0));
 }
 
+}  // namespace
 }  // namespace level_test

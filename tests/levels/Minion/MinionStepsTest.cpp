@@ -11,6 +11,7 @@
 #include "tests/levels/LevelWorld.h"
 
 namespace level_test {
+namespace {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -252,4 +253,5 @@ TEST_F(SprayTest, WatchedTheMonsterStepsAsideAndOnlyTheDropThatFindsTheDirtClean
     EXPECT_FLOAT_EQ(MonsterX(), 0);
 }
 
+}  // namespace
 }  // namespace level_test

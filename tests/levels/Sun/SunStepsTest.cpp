@@ -11,6 +11,7 @@
 #include "tests/levels/LevelStepsWorld.h"
 
 namespace level_test {
+namespace {
 
 using road_test::kDt;
 using engine::Vector2;
@@ -355,4 +356,5 @@ TEST_F(SunStepsTest, TheBonusRaysAfterADeclinedOfferCompleteAtOnceWithoutMovingT
     EXPECT_FALSE(Live("Props/RayButton")->activeSelf());
 }
 
+}  // namespace
 }  // namespace level_test

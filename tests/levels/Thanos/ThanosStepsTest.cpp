@@ -10,6 +10,7 @@
 #include "tests/levels/LevelWorld.h"
 
 namespace level_test {
+namespace {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -211,4 +212,5 @@ TEST_F(FaceMaskTest, TheBonusWatchedBringsTheToolsPointEightSecondsLaterAndPlays
     EXPECT_EQ(PositionOf("Tray"), Vector3(7, -5.5f, 0));
 }
 
+}  // namespace
 }  // namespace level_test

@@ -12,6 +12,7 @@
 #include "tests/levels/LevelStepsWorld.h"
 
 namespace level_test {
+namespace {
 
 using road_test::kDt;
 using engine::Vector2;
@@ -301,4 +302,5 @@ TEST_F(YellowTungTungStepsTest, TheFinalStepCompletesEightSecondsAfterItsAnimati
     EXPECT_EQ(stepEvents, 3);
 }
 
+}  // namespace
 }  // namespace level_test
