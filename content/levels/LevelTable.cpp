@@ -9,9 +9,11 @@
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/CrazyFog/CrazyFogLevel.h"
 #include "content/levels/Doll2/Doll2Level.h"
+#include "content/levels/Gumball/GumballLevel.h"
 #include "content/levels/GummyBear/GummyBearLevel.h"
 #include "content/levels/Karkerkur/KarkerkurLevel.h"
 #include "content/levels/Lolipop/LolipopLevel.h"
+#include "content/levels/Madam/MadamLevel.h"
 #include "content/levels/Minion/MinionLevel.h"
 #include "content/levels/Patapim/PatapimLevel.h"
 #include "content/levels/Salesman/SalesmanLevel.h"
@@ -20,6 +22,9 @@
 #include "content/levels/Thanos/ThanosLevel.h"
 #include "content/levels/Tom/TomLevel.h"
 #include "content/levels/TralaleloTralala/TralaleloTralalaLevel.h"
+#include "content/levels/Udin/UdinLevel.h"
+#include "content/levels/WaffleWalter/WaffleWalterLevel.h"
+#include "content/levels/Worker/WorkerLevel.h"
 #include "content/levels/YellowTungTung/YellowTungTungLevel.h"
 #include "platform/engine/log.h"
 
@@ -49,6 +54,11 @@ const std::vector<LevelEntry>& ShippedLevels() {
         PatapimLevel(),
         TralaleloTralalaLevel(),
         LolipopLevel(),
+        UdinLevel(),
+        WaffleWalterLevel(),
+        MadamLevel(),
+        WorkerLevel(),
+        GumballLevel(),
     };
     return levels;
 }

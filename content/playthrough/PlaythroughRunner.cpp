@@ -19,6 +19,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "src/framework/Service/ServiceLocator.h"
 #include "src/services/Ads/NativeInter.h"
+#include "src/services/Ads/NativeInterController.h"
 #include "src/services/Ads/NativeInterTimeCount.h"
 #include "src/shell/UI/Core/IUIManager.h"
 #include "src/shell/UI/HomeScreen/HomeScreen.h"
@@ -187,7 +188,19 @@ bool PlaythroughRunner::TapStartLevelIfShown() {
 }
 
 bool PlaythroughRunner::CloseNativeInterIfShown() {
-    for (NativeInter* inter : world_.FindObjectsOfType<NativeInter>()) {
+    // A native interstitial is shown as a copy under its controller: once the controller is found
+    // only its few objects are looked through, not the whole world every frame.
+    if (!nativeInterHost_)
+        if (auto* controller = world_.FindObjectOfType<NativeInterController>(true))
+            nativeInterHost_ = engine::Ref<engine::GameObject>(&controller->gameObject());
+    std::vector<NativeInter*> shown;
+    if (engine::GameObject* host = nativeInterHost_.get()) {
+        for (NativeInter* inter : host->GetComponentsInChildren<NativeInter>())
+            if (inter->enabled()) shown.push_back(inter);
+    } else {
+        shown = world_.FindObjectsOfType<NativeInter>();
+    }
+    for (NativeInter* inter : shown) {
         NativeInterTimeCount* count = inter->_nativeInterTimeCount.get();
         engine::Button* close = count ? count->_buttonClose.get() : nullptr;
         if (close && IsTappable(close->gameObject())) {

@@ -107,6 +107,7 @@ private:
     engine::Gestures gestures_;
     int declinedForNoReward_ = 0;
     bool lastOfferWatched_ = false;  // the last offer of the level being played was rewarded
+    engine::Ref<engine::GameObject> nativeInterHost_;  // where native interstitials are shown
 };
 
 }  // namespace content
