@@ -4,16 +4,27 @@
 #include "content/levels/BabyShark/BabySharkLevel.h"
 #include "content/levels/Bananini/BananiniLevel.h"
 #include "content/levels/Bananini1/Bananini1Level.h"
+#include "content/levels/BlackTungTung/BlackTungTungLevel.h"
 #include "content/levels/Blue/BlueLevel.h"
 #include "content/levels/Capuchino/CapuchinoLevel.h"
 #include "content/levels/CrazyFog/CrazyFogLevel.h"
 #include "content/levels/Doll2/Doll2Level.h"
+#include "content/levels/Gumball/GumballLevel.h"
+#include "content/levels/GummyBear/GummyBearLevel.h"
 #include "content/levels/Karkerkur/KarkerkurLevel.h"
+#include "content/levels/Lolipop/LolipopLevel.h"
+#include "content/levels/Madam/MadamLevel.h"
 #include "content/levels/Minion/MinionLevel.h"
+#include "content/levels/Patapim/PatapimLevel.h"
+#include "content/levels/Salesman/SalesmanLevel.h"
 #include "content/levels/Sun/SunLevel.h"
 #include "content/levels/TatataSahur/TatataSahurLevel.h"
 #include "content/levels/Thanos/ThanosLevel.h"
 #include "content/levels/Tom/TomLevel.h"
+#include "content/levels/TralaleloTralala/TralaleloTralalaLevel.h"
+#include "content/levels/Udin/UdinLevel.h"
+#include "content/levels/WaffleWalter/WaffleWalterLevel.h"
+#include "content/levels/Worker/WorkerLevel.h"
 #include "content/levels/YellowTungTung/YellowTungTungLevel.h"
 #include "platform/engine/log.h"
 
@@ -37,6 +48,17 @@ const std::vector<LevelEntry>& ShippedLevels() {
         CapuchinoLevel(),
         BabySharkLevel(),
         AmbalabuLevel(),
+        GummyBearLevel(),
+        BlackTungTungLevel(),
+        SalesmanLevel(),
+        PatapimLevel(),
+        TralaleloTralalaLevel(),
+        LolipopLevel(),
+        UdinLevel(),
+        WaffleWalterLevel(),
+        MadamLevel(),
+        WorkerLevel(),
+        GumballLevel(),
     };
     return levels;
 }

@@ -206,18 +206,17 @@ void Transcript::WatchSdks() {
     auto* sdks = world_.FindSystem<sdk::SdkSystem>();
     if (!sdks) return;
     auto journal = [&](sdk::Journal& j, size_t& seen, const char* who) {
-        std::vector<std::string> entries = j.Entries();
-        for (; seen < entries.size(); ++seen) {
-            const std::string& e = entries[seen];
+        // Only the entries since the last frame are copied: the journals grow all game long.
+        for (const std::string& e : j.EntriesFrom(seen)) {
+            ++seen;
             if (IsShowCall(e) || verbosity_ == Verbosity::Verbose) Emit(std::string("ad ") + who + " " + e);
         }
     };
     journal(sdks->mediation.journal(), mediationEntries_, "max");
     journal(sdks->adNetwork.journal(), adNetworkEntries_, "gam");
 
-    std::vector<sdk::AnalyticsSdk::Event> events = sdks->analytics.Events();
-    for (; analyticsEvents_ < events.size(); ++analyticsEvents_) {
-        const auto& e = events[analyticsEvents_];
+    for (const sdk::AnalyticsSdk::Event& e : sdks->analytics.EventsFrom(analyticsEvents_)) {
+        ++analyticsEvents_;
         std::ostringstream line;
         line << "analytics " << e.name;
         for (const auto& p : e.parameters) {
@@ -226,9 +225,10 @@ void Transcript::WatchSdks() {
         }
         Emit(line.str());
     }
-    std::vector<std::string> attributions = sdks->attribution.EventNames();
-    for (; attributionEvents_ < attributions.size(); ++attributionEvents_)
-        Emit("attribution " + attributions[attributionEvents_]);
+    for (const std::string& name : sdks->attribution.EventNamesFrom(attributionEvents_)) {
+        ++attributionEvents_;
+        Emit("attribution " + name);
+    }
 }
 
 void Transcript::WatchSaves() {

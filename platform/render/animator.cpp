@@ -1,5 +1,6 @@
 #include "platform/render/animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/log.h"
@@ -8,6 +9,15 @@
 namespace engine {
 
 namespace {
+// Whether an event at `at` falls in an update from `from` to `to`: in (from, to], counted with a
+// tolerance so that state time summed frame by frame reaches an event placed at a whole time (1.5 s
+// after 90 frames of 1/60 s); an event at 0 falls in the first update after the state is entered.
+constexpr float kEventTolerance = 1e-4f;
+bool Falls(float at, float from, float to) {
+    if (from == 0 && at <= kEventTolerance) return true;
+    return at > from + kEventTolerance && at <= to + kEventTolerance;
+}
+
 const std::vector<AnimatorControllerParameter>& NoParams() {
     static const std::vector<AnimatorControllerParameter> none;
     return none;
@@ -95,7 +105,42 @@ float Animator::normalizedTime() const {
 
 void Animator::Update() {
     if (state_.empty()) return;
+    const float from = stateTime_;
     stateTime_ += world().deltaTime() * speed;
+    FireEvents(from, stateTime_);
+}
+
+void Animator::FireEvents(float from, float to) {
+    const AnimationClip* clip = FindClip(state_);
+    if (!clip || clip->events.empty() || to <= from) return;
+    std::vector<AnimationEvent> events = clip->events;
+    std::stable_sort(events.begin(), events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    // The times at which each event falls: once for a clip that plays once, every loop otherwise.
+    std::vector<std::string> due;
+    const float length = clip->length;
+    if (!clip->isLooping || length <= 0) {
+        for (const AnimationEvent& e : events)
+            if (Falls(e.time, from, to)) due.push_back(e.functionName);
+    } else {
+        const int firstLoop = static_cast<int>(std::floor(from / length));
+        const int lastLoop = static_cast<int>(std::floor(to / length));
+        for (int loop = firstLoop; loop <= lastLoop && loop - firstLoop < 256; ++loop)
+            for (const AnimationEvent& e : events) {
+                if (Falls(static_cast<float>(loop) * length + e.time, from, to)) due.push_back(e.functionName);
+            }
+    }
+    if (due.empty()) return;
+    // A receiver may switch its object off or destroy components: walk references.
+    std::vector<Ref<Component>> receivers;
+    for (Component* c : gameObject().GetComponents<Component>())
+        if (dynamic_cast<AnimationEventReceiver*>(c)) receivers.emplace_back(c);
+    for (const std::string& name : due)
+        for (const Ref<Component>& r : receivers) {
+            Component* c = r.get();
+            if (!c || !c->enabled()) continue;
+            if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(c)) receiver->ReceiveAnimationEvent(name);
+        }
 }
 
 }  // namespace engine

@@ -2,6 +2,12 @@
 // Frame-animation controllers, state only: a controller asset holds clips and parameters; an
 // Animator plays one state (named after a clip) at a time and keeps its parameters' values.
 // There is no state machine: Play chooses the state, parameters are only stored.
+//
+// Clip events: an event placed on a clip at a time calls a function by name on its object. Each
+// update in which the state's time passes an event's time (once per loop of a looping clip; an
+// event at 0 fires on the first update after the state is entered), the Animator hands the
+// event's function name to every enabled component of its object that is an
+// AnimationEventReceiver, in component order. Events of one update go in time order.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,10 +16,25 @@
 
 namespace engine {
 
+struct AnimationEvent {
+    float time = 0;            // seconds into the clip
+    std::string functionName;  // the function it calls on the animated object
+};
+
 struct AnimationClip {
     std::string name;
     float length = 1;  // seconds
     bool isLooping = false;
+    std::vector<AnimationEvent> events{};  // in any order
+};
+
+// A component that takes the clip events of its object's Animator.
+class AnimationEventReceiver {
+public:
+    virtual void ReceiveAnimationEvent(const std::string& functionName) = 0;
+
+protected:
+    ~AnimationEventReceiver() = default;
 };
 
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
@@ -74,6 +95,8 @@ private:
     };
     const AnimatorControllerParameter* FindParam(const std::string& name, AnimatorControllerParameterType t) const;
     const AnimationClip* FindClip(const std::string& name) const;
+    // Sends the events of the current clip whose times lie in (from, to] (from 0 inclusive).
+    void FireEvents(float from, float to);
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::vector<Value> values_;
     std::string state_;

@@ -107,6 +107,12 @@ std::map<std::string, std::string> AnalyticsSdk::UserProperties() const {
     return userProperties_;
 }
 
+std::vector<AnalyticsSdk::Event> AnalyticsSdk::EventsFrom(size_t first) const {
+    std::lock_guard lock(mutex_);
+    if (first >= events_.size()) return {};
+    return {events_.begin() + static_cast<std::ptrdiff_t>(first), events_.end()};
+}
+
 void AnalyticsSdk::ClearEvents() {
     std::lock_guard lock(mutex_);
     events_.clear();

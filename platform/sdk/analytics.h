@@ -10,6 +10,7 @@
 //
 // SetSendFailure makes every send (LogEvent, SetUserProperty) throw std::runtime_error with the given
 // message until it is cleared, as a broken SDK would.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -93,6 +94,8 @@ public:
     Journal& journal() { return journal_; }
     std::vector<Event> Events() const;
     std::vector<Event> Events(const std::string& name) const;
+    // The sent events from index `first` on, for a reader that follows them as they come.
+    std::vector<Event> EventsFrom(size_t first) const;
     std::map<std::string, std::string> UserProperties() const;
     void ClearEvents();
 

@@ -71,6 +71,13 @@ std::vector<std::string> AttributionSdk::EventNames() const {
     return out;
 }
 
+std::vector<std::string> AttributionSdk::EventNamesFrom(size_t first) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (size_t i = first; i < events_.size(); ++i) out.push_back(events_[i].name);
+    return out;
+}
+
 std::vector<AttributionSdk::RevenueRecord> AttributionSdk::Revenues() const {
     std::lock_guard lock(mutex_);
     return revenues_;

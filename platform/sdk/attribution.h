@@ -60,6 +60,8 @@ public:
     Journal& journal() { return journal_; }
     std::vector<Event> Events() const;
     std::vector<std::string> EventNames() const;
+    // The names of the sent events from index `first` on, for a reader that follows them.
+    std::vector<std::string> EventNamesFrom(size_t first) const;
     std::vector<RevenueRecord> Revenues() const;
     void Clear();
 

@@ -35,6 +35,12 @@ std::vector<std::string> Journal::Entries() const {
     return entries_;
 }
 
+std::vector<std::string> Journal::EntriesFrom(size_t first) const {
+    std::lock_guard lock(mutex_);
+    if (first >= entries_.size()) return {};
+    return {entries_.begin() + static_cast<std::ptrdiff_t>(first), entries_.end()};
+}
+
 std::vector<std::string> Journal::Calls(std::string_view call) const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> out;

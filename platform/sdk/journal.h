@@ -19,6 +19,9 @@ public:
     void Record(std::string_view call, std::initializer_list<std::string_view> args = {});
 
     std::vector<std::string> Entries() const;
+    // The entries from index `first` on (none when there are no more): a reader that follows the
+    // journal as it grows copies only what is new.
+    std::vector<std::string> EntriesFrom(size_t first) const;
     // Entries whose call name (the text before the parenthesis) is `call`.
     std::vector<std::string> Calls(std::string_view call) const;
     bool Contains(std::string_view entry) const;

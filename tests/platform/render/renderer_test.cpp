@@ -175,4 +175,40 @@ TEST(Animator, ParametersAndStatesComeFromTheController) {
               (std::vector<std::string>{"Parameter 'isOn' does not exist.", "Animator.Play: state 'Missing' not found."}));
 }
 
+// Receives the clip events of its object's Animator and writes them down.
+class ClipEventLog : public Component, public AnimationEventReceiver {
+public:
+    std::vector<std::string> calls;
+    void ReceiveAnimationEvent(const std::string& functionName) override {
+        calls.push_back(functionName);
+    }
+};
+
+TEST(Animator, ClipEventsCallTheirFunctionOnTheObjectOncePerPassInTimeOrder) {
+    World world;
+    auto once = std::make_shared<AnimationClip>(AnimationClip{"Pour", 1, false, {{1.0f, "End"}, {0, "Begin"}, {0.5f, "Mid"}}});
+    auto loop = std::make_shared<AnimationClip>(AnimationClip{"Spin", 0.5f, true, {{0.25f, "Tick"}}});
+    auto controller = std::make_shared<RuntimeAnimatorController>();
+    controller->animationClips = {once, loop};
+    GameObject* go = GameObject::Create(world, "Pot");
+    auto* events = go->AddComponent<ClipEventLog>();
+    auto* anim = go->AddComponent<Animator>();
+    anim->set_runtimeAnimatorController(controller);
+
+    world.Step(0.1f);
+    EXPECT_EQ(events->calls, std::vector<std::string>{"Begin"});
+    world.StepSeconds(1.5f);  // past the end: each event of a clip that plays once fires once
+    EXPECT_EQ(events->calls, (std::vector<std::string>{"Begin", "Mid", "End"}));
+
+    events->calls.clear();
+    anim->Play("Spin");
+    world.StepSeconds(1.0f);  // two loops
+    EXPECT_EQ(events->calls, (std::vector<std::string>{"Tick", "Tick"}));
+
+    events->calls.clear();
+    events->set_enabled(false);  // a disabled receiver hears nothing
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(events->calls.empty());
+}
+
 }  // namespace

@@ -45,6 +45,25 @@ TEST(AnalyticsSdk, EventsAreKeptWithTheirParametersAndAFailingSdkThrows) {
     EXPECT_EQ(a.Events().size(), 2u);
 }
 
+// The transcript follows the journals and the sent events all game long through these readers.
+TEST(SdkRecords, ReadersFromAnIndexGetOnlyTheNewerRecordsAndNothingPastTheEnd) {
+    engine::World world;
+    auto& a = Analytics::Of(world);
+    auto& attribution = sdk::AttributionSdk::Of(world);
+    for (const char* name : {"one", "two", "three"}) {
+        a.LogEvent(name);
+        attribution.SendEvent(name, std::nullopt);
+    }
+    EXPECT_EQ(a.EventsFrom(1), (std::vector<Analytics::Event>{{"two", {}}, {"three", {}}}));
+    EXPECT_EQ(attribution.EventNamesFrom(2), (std::vector<std::string>{"three"}));
+    EXPECT_EQ(a.journal().EntriesFrom(2), (std::vector<std::string>{"LogEvent(three)"}));
+    for (size_t past : {3u, 7u}) {
+        EXPECT_TRUE(a.EventsFrom(past).empty()) << past;
+        EXPECT_TRUE(attribution.EventNamesFrom(past).empty()) << past;
+        EXPECT_TRUE(a.journal().EntriesFrom(past).empty()) << past;
+    }
+}
+
 struct RemoteConfigFixture : ::testing::Test {
     engine::World world;
     RC& rc = RC::Of(world);

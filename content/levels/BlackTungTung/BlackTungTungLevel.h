@@ -1,0 +1,8 @@
+#pragma once
+#include "content/levels/LevelTable.h"
+
+namespace content {
+
+content::LevelEntry BlackTungTungLevel();
+
+}  // namespace content

@@ -1,0 +1,8 @@
+#pragma once
+#include "content/levels/LevelTable.h"
+
+namespace content {
+
+LevelEntry UdinLevel();
+
+}  // namespace content
